@@ -1,0 +1,73 @@
+// The game's entry: settings and command line, then the window loop or the headless loop.
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "core/Core.h"
+#include "menu/SceneList.h"
+#include "render/Window.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;  // -1: until quit
+    std::string scene;
+};
+
+int RunHeadless(const Options& opt) {
+    auto& eng = engine::Engine::Get();
+    // A fixed clock: the same input gives the same run.
+    const double dt = 1.0 / 60.0;
+    for (int i = 0; (opt.frames < 0 || i < opt.frames) && !eng.quitRequested(); ++i) eng.Frame(dt);
+    return 0;
+}
+
+int RunWindow(const Options& opt) {
+    auto& eng = engine::Engine::Get();
+    try {
+        eng.AddSystem<engine::render::Window>("Kestrine", 1280, 720);
+    } catch (const std::exception& e) {
+        engine::log::Error("{}", e.what());
+        return 1;
+    }
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; (opt.frames < 0 || i < opt.frames) && !eng.quitRequested(); ++i) {
+        auto now = std::chrono::steady_clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // A long stall (window drag, debugger) counts as one slow frame, not a burst.
+        if (dt > 0.25) dt = 0.25;
+        eng.Frame(dt);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Kestrine: a side-view motorcycle stunt game"};
+    Options opt;
+    app.add_flag("--headless", opt.headless, "run without a window, with a fixed 60 Hz clock");
+    app.add_option("--frames", opt.frames, "stop after this many frames");
+    app.add_option("--scene", opt.scene, "open this scene first instead of the boot scene");
+    CLI11_PARSE(app, argc, argv);
+
+    engine::Application::isHeadless = opt.headless;
+    RegisterGameScenes();
+    if (!opt.scene.empty()) {
+        if (!engine::SceneManager::HasScene(opt.scene)) {
+            engine::log::Error("no scene named '{}'", opt.scene);
+            return 2;
+        }
+        engine::SceneManager::LoadScene(opt.scene);
+    } else {
+        engine::SceneManager::LoadScene(0);
+    }
+    int rc = opt.headless ? RunHeadless(opt) : RunWindow(opt);
+    engine::Engine::Reset();
+    return rc;
+}

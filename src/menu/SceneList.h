@@ -1,0 +1,3 @@
+#pragma once
+// The game's scenes in build order.
+void RegisterGameScenes();

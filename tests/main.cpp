@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "core/Log.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Tests provoke errors on purpose; keep their output readable.
+    engine::log::SetLevel(engine::log::Level::Error);
+    return RUN_ALL_TESTS();
+}

@@ -90,12 +90,15 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndFinishes) {
     Step();
     auto* loader = GameObject::Find("a")->AddComponent<Loader>();
     loader->StartCoroutine(loader->LoadB());
-    EXPECT_FALSE(loader->op->isDone());
+    auto op = loader->op;  // the loader goes with its scene
+    EXPECT_FALSE(op->isDone());
     Step();
-    EXPECT_FALSE(loader->op->isDone());
-    EXPECT_GT(loader->op->progress(), 0.0f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_GT(op->progress(), 0.0f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "A") << "the old scene runs while loading";
     Step();
-    EXPECT_TRUE(loader->op->isDone() || SceneManager::GetActiveScene().name() == "B");
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
 }
 

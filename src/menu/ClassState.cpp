@@ -1,0 +1,7 @@
+#include "menu/ClassState.h"
+
+#include "menu/MainmenuManager.h"
+
+void ResetAllClassState() {
+    MainmenuManager::ResetClassState();
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/DateTime.h"
 #include "core/Log.h"
 
 namespace {
@@ -35,9 +36,7 @@ struct Reader {
             else engine::log::Warn("record field '{}': {} is not a whole number", key, v);
         } else if (m->is_string()) {
             const std::string& s = m->get_ref<const std::string&>();
-            int v = 0;
-            auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-            if (ec == std::errc() && p == s.data() + s.size()) f = v;
+            if (auto v = engine::ParseInt(s)) f = *v;
             else engine::log::Warn("record field '{}': '{}' is not a whole number", key, s);
         }
     }
@@ -49,9 +48,7 @@ struct Reader {
             f = static_cast<F>(m->get<double>());
         } else if (m->is_string()) {
             const std::string& s = m->get_ref<const std::string&>();
-            char* end = nullptr;
-            double v = std::strtod(s.c_str(), &end);
-            if (!s.empty() && end == s.c_str() + s.size() && std::isfinite(v)) f = static_cast<F>(v);
+            if (auto v = engine::ParseDouble(s)) f = static_cast<F>(*v);
             else engine::log::Warn("record field '{}': '{}' is not a number", key, s);
         }
     }
@@ -68,10 +65,7 @@ struct Reader {
 // A float is written with the fewest digits that read back to the same float, so 0.05f goes
 // out as 0.05 and not as its double expansion.
 double ShortestDouble(float v) {
-    char buf[32];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    *p = '\0';
-    return std::strtod(buf, nullptr);
+    return *engine::ParseDouble(engine::FormatNumber(v));
 }
 
 struct Writer {

@@ -1,6 +1,7 @@
 #pragma once
 // Everything of the engine core in one include, for game code.
 #include "core/Component.h"
+#include "core/DateTime.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"

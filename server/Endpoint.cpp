@@ -185,10 +185,6 @@ Reply Routes::Process(ServerContext& context, const Endpoint& endpoint, const ht
 
     if (!endpoint.signatureField.empty()) {
         const std::string* given = call.Find(endpoint.signatureField);
-        if (!given && endpoint.shape == Shape::Json && call.json.is_object() && call.json.contains(endpoint.signatureField) &&
-            call.json[endpoint.signatureField].is_string()) {
-            given = call.json[endpoint.signatureField].get_ptr<const std::string*>();
-        }
         std::string expected = Md5Hex(endpoint.signedText(call) + context.signingKey);
         if (!given || !ConstantTimeEquals(Lower(*given), expected)) {
             Log()->warn("{}: signature does not match", endpoint.path);

@@ -87,7 +87,7 @@ struct Endpoint {
     std::string path{};               // after the base, e.g. "signin/"; also the fault-switch key
     Shape shape = Shape::Form;
     std::vector<std::string> fields{};  // form fields in the client's order, all required
-    std::string signatureField{};     // "hashId", "hashid", "hash_id", "hash"; empty: unsigned
+    std::string signatureField{};     // the form field holding the signature ("hashId"); empty: unsigned
     std::function<std::string(const Call&)> signedText{};  // the text signed before the key
     Login login = Login::Optional;
     std::string pattern{};            // a regex replacing `path` when the path carries arguments

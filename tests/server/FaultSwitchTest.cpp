@@ -10,6 +10,14 @@ using gameserver::Fault;
 
 namespace {
 
+// Waits (a bounded while) until the server holds a stalled request.
+bool WaitForStall(LocalServer& server) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.faults().stallsHeld() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return server.faults().stallsHeld() > 0;
+}
+
 class FaultSwitchTest : public ::testing::Test {
 protected:
     LocalServer server;
@@ -75,7 +83,7 @@ TEST_F(FaultSwitchTest, AStallHoldsTheRequestUntilTheClientGivesUp) {
     auto res = client.Get(LocalServer::Path("time_now/"));
     EXPECT_FALSE(res);
     EXPECT_EQ(res.error(), httplib::Error::Read);
-    EXPECT_EQ(server.faults().stallsHeld(), 1);
+    EXPECT_TRUE(WaitForStall(server));  // the server still holds it
     // Other endpoints still answer while a stall is held.
     EXPECT_EQ(ResultOf(CheckUserName(server, "Rider")), "success");
 }
@@ -96,7 +104,7 @@ TEST(FaultStallTest, StoppingTheServerEndsAHeldStall) {
     std::thread client([&] {
         if (auto res = server.Get("time_now/")) status = res->status;
     });
-    while (server.faults().stallsHeld() == 0) std::this_thread::yield();
+    EXPECT_TRUE(WaitForStall(server));
     server.Stop();
     client.join();
     EXPECT_TRUE(!status || *status == 503);

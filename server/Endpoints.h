@@ -1,0 +1,13 @@
+#pragma once
+// One registration function per endpoint group, each in its own source file. GameServer calls
+// them all; a new group adds its function here and to GameServer's list.
+#include "server/Endpoint.h"
+
+namespace gameserver {
+
+void RegisterTimeEndpoints(Routes& routes);     // TimeEndpoints.cpp: "time_now/"
+void RegisterAccountEndpoints(Routes& routes);  // AccountEndpoints.cpp: sign-in family, names, devices
+// Test-only switches outside the game's base path; registered only with --test-controls.
+void RegisterTestControls(httplib::Server& http, ServerContext& context);
+
+}  // namespace gameserver

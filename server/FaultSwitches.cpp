@@ -1,0 +1,45 @@
+#include "server/FaultSwitches.h"
+
+#include "server/Endpoint.h"
+
+namespace gameserver {
+
+std::string FaultSwitches::Key(std::string_view path) {
+    std::string_view base = kBasePath;  // "/v2/bike_kestrine/"
+    if (path.substr(0, base.size()) == base) path.remove_prefix(base.size());
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    return std::string(path);
+}
+
+void FaultSwitches::Set(std::string_view path, Fault kind, std::string member) {
+    std::lock_guard lock(mutex_);
+    switches_[Key(path)] = FaultSwitch{kind, std::move(member)};
+}
+
+void FaultSwitches::Clear(std::string_view path) {
+    std::lock_guard lock(mutex_);
+    switches_.erase(Key(path));
+}
+
+void FaultSwitches::ClearAll() {
+    std::lock_guard lock(mutex_);
+    switches_.clear();
+}
+
+std::optional<FaultSwitch> FaultSwitches::Get(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto it = switches_.find(Key(path));
+    if (it == switches_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<Fault> FaultSwitches::Parse(std::string_view name) {
+    if (name == "http500") return Fault::Http500;
+    if (name == "stall") return Fault::Stall;
+    if (name == "truncated") return Fault::Truncated;
+    if (name == "notjson") return Fault::NotJson;
+    if (name == "drop") return Fault::DropMember;
+    return std::nullopt;
+}
+
+}  // namespace gameserver

@@ -1,0 +1,52 @@
+#pragma once
+// Faults a test can switch on per endpoint path ("signin/", "time_now/"), so the client's
+// failure branches can be driven over real HTTP. Thread-safe; a switch stays on until cleared.
+//
+//   Http500    answer HTTP 500 before the endpoint does anything
+//   Stall      hold the connection without answering until the server stops or the stall limit
+//              passes (then HTTP 503); the endpoint does nothing
+//   Truncated  the endpoint runs, its reply body is cut in half
+//   NotJson    the endpoint runs, the body is an HTML error page with status 200
+//   DropMember the endpoint runs, the named top-level member is removed from its JSON reply
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gameserver {
+
+enum class Fault { Http500, Stall, Truncated, NotJson, DropMember };
+
+struct FaultSwitch {
+    Fault kind = Fault::Http500;
+    std::string member;  // DropMember only
+};
+
+class FaultSwitches {
+public:
+    // `path` is the endpoint path after the base ("signin/"); a leading "/v2/bike_kestrine/"
+    // or "/" is ignored.
+    void Set(std::string_view path, Fault kind, std::string member = {});
+    void Clear(std::string_view path);
+    void ClearAll();
+    std::optional<FaultSwitch> Get(std::string_view path) const;
+
+    // How many requests a stall is holding right now, so a test can wait until one is held.
+    int stallsHeld() const { return stallsHeld_; }
+    void StallBegins() { ++stallsHeld_; }
+    void StallEnds() { --stallsHeld_; }
+
+    // Names used by the test-control endpoint: "http500", "stall", "truncated", "notjson", "drop".
+    static std::optional<Fault> Parse(std::string_view name);
+
+private:
+    static std::string Key(std::string_view path);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, FaultSwitch, std::less<>> switches_;
+    std::atomic<int> stallsHeld_{0};
+};
+
+}  // namespace gameserver

@@ -1,0 +1,64 @@
+#include "server/Schema.h"
+
+namespace gameserver {
+
+const std::vector<std::string_view>& SchemaSteps() {
+    static const std::vector<std::string_view> steps = {
+        // 1: accounts, their profile counters, owned bikes, sessions and the devices they use.
+        R"sql(
+        CREATE TABLE accounts (
+            id            INTEGER PRIMARY KEY,
+            username      TEXT NOT NULL UNIQUE COLLATE NOCASE,  -- the device id for a guest
+            is_guest      INTEGER NOT NULL,
+            password_hash TEXT,                                 -- salted digest; NULL for a guest
+            email         TEXT,
+            gamer_tag     TEXT UNIQUE COLLATE NOCASE,
+            platform      TEXT,
+            created_at    TEXT NOT NULL
+        );
+        CREATE TABLE profiles (
+            account_id             INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+            zbr_challenge_status   INTEGER NOT NULL DEFAULT 0,
+            int_event_challenge_no INTEGER NOT NULL DEFAULT 0,
+            run                    INTEGER NOT NULL DEFAULT 0,
+            challenge_completed    INTEGER NOT NULL DEFAULT 0,
+            challenger_no          INTEGER NOT NULL DEFAULT 0,
+            cash                   INTEGER NOT NULL DEFAULT 0,
+            coupons                INTEGER NOT NULL DEFAULT 0,
+            outfit                 INTEGER NOT NULL DEFAULT 0,
+            helmet                 INTEGER NOT NULL DEFAULT 0,
+            ff_attach              INTEGER NOT NULL DEFAULT 0,
+            moto_attach            INTEGER NOT NULL DEFAULT 0,
+            unlocked_items         INTEGER NOT NULL DEFAULT 0,
+            longest_stoppie        INTEGER NOT NULL DEFAULT 0,
+            energy                 INTEGER NOT NULL DEFAULT 0,
+            badge                  INTEGER NOT NULL DEFAULT 0,
+            challenge_series       INTEGER NOT NULL DEFAULT 0,
+            chopper_series         INTEGER NOT NULL DEFAULT 0,
+            gyro                   INTEGER NOT NULL DEFAULT 0,
+            ads_removed            INTEGER NOT NULL DEFAULT 0,
+            subscribed             INTEGER NOT NULL DEFAULT 0,
+            total_ping             INTEGER NOT NULL DEFAULT 0
+        );
+        CREATE TABLE bikes (
+            id         INTEGER PRIMARY KEY,          -- the owned-bike order
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            record     TEXT NOT NULL                 -- the bike record as JSON, keys in record order
+        );
+        CREATE INDEX bikes_by_account ON bikes(account_id, id);
+        CREATE TABLE sessions (
+            token_hash TEXT PRIMARY KEY,             -- SHA-256 of the cookie token, never the token
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            created_at TEXT NOT NULL
+        );
+        CREATE TABLE devices (
+            device_id  TEXT PRIMARY KEY,
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            last_seen  TEXT NOT NULL
+        );
+        )sql",
+    };
+    return steps;
+}
+
+}  // namespace gameserver

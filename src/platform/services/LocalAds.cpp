@@ -61,7 +61,7 @@ void LocalAds::Tick(double realDt) {
     // The ad on screen first: an ad shown from a load callback below starts next frame.
     if (current_) {
         showLeft_ -= realDt;
-        if (showLeft_ <= 0) {
+        if (showLeft_ <= 1e-9) {
             AdPtr ad = std::move(current_);
             current_.reset();
             auto reward = std::move(reward_);
@@ -82,7 +82,7 @@ void LocalAds::Tick(double realDt) {
     std::vector<PendingLoad> ready;
     for (auto it = loads_.begin(); it != loads_.end();) {
         it->wait -= realDt;
-        if (it->wait <= 0) {
+        if (it->wait <= 1e-9) {
             ready.push_back(std::move(*it));
             it = loads_.erase(it);
         } else {

@@ -56,7 +56,7 @@ void LocalMoviePlayer::End() {
 void LocalMoviePlayer::Tick(double realDt) {
     if (!card_) return;
     card_->elapsed += realDt;
-    if (card_->elapsed >= card_->length) End();
+    if (card_->elapsed + 1e-9 >= card_->length) End();
 }
 
 }  // namespace engine::services

@@ -107,7 +107,7 @@ void LocalStore::Tick(double realDt) {
     results_.clear();
     if (pending_) {
         pendingLeft_ -= realDt;
-        if (pendingLeft_ <= 0) {
+        if (pendingLeft_ <= 1e-9) {
             PurchaseResult r = std::move(*pending_);
             pending_.reset();
             switch (outcome) {

@@ -15,7 +15,7 @@
 #include "services/PushMessaging.h"
 #include "services/Store.h"
 
-namespace engine::services::testing {
+namespace engine::services::fakes {
 
 class FakeAnalytics : public Analytics {
 public:
@@ -244,4 +244,4 @@ private:
     std::shared_ptr<bool> done_;
 };
 
-}  // namespace engine::services::testing
+}  // namespace engine::services::fakes

@@ -54,6 +54,14 @@ Preferences::~Preferences() {
 
 void Preferences::Load() {
     auto text = AtomicFile::Read(file_);
+    std::error_code ec;
+    if (!text && fs::exists(file_, ec)) {
+        // There but unreadable: move it out of the way so that the next save cannot destroy it.
+        fs::path aside = AtomicFile::SetAside(file_);
+        log::Error("preference file {} cannot be read; set aside as {}, starting from defaults", file_.string(),
+                   aside.empty() ? std::string("(could not move it)") : aside.string());
+        return;
+    }
     if (!text) return;
     json j = json::parse(*text, nullptr, false);
     bool shaped = !j.is_discarded() && j.is_object() && j.contains("values") && j["values"].is_object();

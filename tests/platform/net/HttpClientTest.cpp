@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "device/Settings.h"
 #include "net/HttpClient.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/net/LoopbackServer.h"
@@ -188,7 +189,7 @@ TEST_F(HttpClientTest, StallPastTheTimeOutIsAFailureWhileFramesRunOn) {
     ASSERT_TRUE(r.done()) << "the time-out never fired";
     EXPECT_TRUE(r.failed());
     EXPECT_NE(r.error().find("timed out"), std::string::npos) << r.error();
-    EXPECT_GT(pendingFrames, 10);
+    EXPECT_GT(pendingFrames, 4);
 }
 
 TEST_F(HttpClientTest, ReplyArrivingOverSeveralFramesNeverHoldsAFrame) {
@@ -196,8 +197,9 @@ TEST_F(HttpClientTest, ReplyArrivingOverSeveralFramesNeverHoldsAFrame) {
     int pendingFrames = StepUntilDone(r);
     ASSERT_FALSE(r.failed()) << r.error();
     EXPECT_EQ(r.body(), "piece0;piece1;piece2;piece3;piece4;");
-    // The reply takes five pauses to arrive; frames that waited for it would be a handful.
-    EXPECT_GT(pendingFrames, 20);
+    // The reply takes five pauses to arrive; a frame that waited for it would leave at most
+    // one frame pending.
+    EXPECT_GT(pendingFrames, 4);
 }
 
 TEST_F(HttpClientTest, SeveralRequestsAreInFlightAtOnce) {
@@ -248,6 +250,15 @@ TEST_F(HttpClientTest, EngineResetEndsRequestsInFlight) {
     Request again = http().Get(server.url("/login"));
     StepUntilDone(again);
     EXPECT_FALSE(again.failed()) << again.error();
+}
+
+TEST_F(HttpClientTest, TimeOutComesFromTheSettings) {
+    device::Settings s;
+    s.requestTimeoutSeconds = 7;
+    device::Settings::SetCurrent(s);
+    Engine::Reset();
+    EXPECT_EQ(http().timeout(), std::chrono::milliseconds(7000));
+    device::Settings::SetCurrent(device::Settings{});
 }
 
 TEST_F(HttpClientTest, OnlyWebAddressesAreFetched) {

@@ -27,7 +27,7 @@ TEST_F(PushAndLinksTest, EveryListenerHearsTheTokenOnceFromTheNextFrame) {
 TEST_F(PushAndLinksTest, CommandLineMessageAndLinksWaitForAListener) {
     LocalPlayEvents ev;
     ev.push = {"sceneToOpen=EventPanelOpen", "note=a=b"};
-    ev.links = {"https://kestrine.page.link/PROMO1", "https://kestrine.page.link/PROMO2"};
+    ev.links = {"https://links.kestrine.example/PROMO1", "https://links.kestrine.example/PROMO2"};
     ASSERT_EQ(ApplyLocalPlayEvents(ev), "");
     Step(5);  // nobody listens yet: nothing is lost
 
@@ -39,7 +39,7 @@ TEST_F(PushAndLinksTest, CommandLineMessageAndLinksWaitForAListener) {
     ASSERT_EQ(messages.size(), 1u);
     using Data = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(messages[0].data, (Data{{"sceneToOpen", "EventPanelOpen"}, {"note", "a=b"}}));
-    EXPECT_EQ(links, (std::vector<std::string>{"https://kestrine.page.link/PROMO1", "https://kestrine.page.link/PROMO2"}));
+    EXPECT_EQ(links, (std::vector<std::string>{"https://links.kestrine.example/PROMO1", "https://links.kestrine.example/PROMO2"}));
     Step(2);
     EXPECT_EQ(messages.size(), 1u) << "delivered once";
 }

@@ -1,14 +1,21 @@
 // The game's entry: settings and command line, then the window loop or the headless loop.
-#include <SDL.h>
-
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <memory>
-#include <thread>
+#include <string>
+#include <vector>
 
+#include "ServerCommunication/WebServices.h"
+#include "ServerCommunication/WebURL.h"
 #include "core/Core.h"
+#include "device/Device.h"
+#include "device/Folders.h"
+#include "device/Settings.h"
 #include "menu/SceneList.h"
 #include "render/Window.h"
+#include "services/LocalPlay.h"
+#include "store/EncryptedPreferences.h"
+#include "store/Preferences.h"
 
 namespace {
 
@@ -16,6 +23,12 @@ struct Options {
     bool headless = false;
     int frames = -1;  // -1: until quit
     std::string scene;
+    std::string settingsPath;
+    std::string dataDir;
+    bool openLinks = false;
+    std::vector<std::string> push;
+    std::vector<std::string> links;
+    std::string purchase;
 };
 
 int RunHeadless(const Options& opt) {
@@ -54,9 +67,30 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", opt.headless, "run without a window, with a fixed 60 Hz clock");
     app.add_option("--frames", opt.frames, "stop after this many frames");
     app.add_option("--scene", opt.scene, "open this scene first instead of the boot scene");
+    app.add_option("--settings", opt.settingsPath, "the settings file (else $KESTRINE_SETTINGS, else ~/.config/kestrine/settings.json)");
+    app.add_option("--data-dir", opt.dataDir, "where the game keeps its files (default $XDG_DATA_HOME/kestrine)");
+    app.add_flag("--open-links", opt.openLinks, "hand links and mail to xdg-open (otherwise they are only logged)");
+    app.add_option("--push", opt.push, "deliver a push message key=value (repeatable)");
+    app.add_option("--link", opt.links, "deliver a dynamic link (repeatable)");
+    app.add_option("--purchase", opt.purchase, "how store purchases end in this run: ok, fail or cancel");
     CLI11_PARSE(app, argc, argv);
 
     engine::Application::isHeadless = opt.headless;
+    if (!opt.dataDir.empty()) engine::device::Folders::SetDataFolder(opt.dataDir);
+    auto settings = engine::device::LoadSettings(opt.settingsPath);
+    if (!settings.ok) {
+        engine::log::Error("{}", settings.error);
+        return 2;
+    }
+    engine::Application::isEditor = settings.settings.editor;
+    engine::device::Device::SetOpenLinksExternally(opt.openLinks && !opt.headless);
+    WebServices::Init();
+    WebURL::Init();
+    if (auto e = engine::services::ApplyLocalPlayEvents({opt.push, opt.links, opt.purchase}); !e.empty()) {
+        engine::log::Error("{}", e);
+        return 2;
+    }
+
     RegisterGameScenes();
     if (!opt.scene.empty()) {
         if (!engine::SceneManager::HasScene(opt.scene)) {
@@ -68,6 +102,10 @@ int main(int argc, char** argv) {
         engine::SceneManager::LoadScene(0);
     }
     int rc = opt.headless ? RunHeadless(opt) : RunWindow(opt);
+    engine::Engine::Get().RequestQuit();
+    engine::Engine::Get().Frame(0);  // deliver the quit to the components
+    engine::store::Preferences::CloseMain();
+    engine::store::EncryptedPreferences::CloseMain();
     engine::Engine::Reset();
     return rc;
 }

@@ -1,9 +1,39 @@
 #include "menu/SceneList.h"
 
 #include "core/Core.h"
+#include "menu/LoadManager.h"
+
+namespace {
+
+void BuildBoot(engine::Scene&) { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); }
+
+void BuildLoading(engine::Scene&) { engine::GameObject::Create("LoadManager")->AddComponent<LoadManager>(); }
+
+// Scenes whose content comes with later work: an empty scene with one object of its name.
+engine::SceneBuilder Placeholder(std::string name) {
+    return [name](engine::Scene&) { engine::GameObject::Create(name); };
+}
+
+}  // namespace
 
 void RegisterGameScenes() {
+    using namespace SceneNames;
     engine::SceneManager::SetBuildList({
-        {0, "Boot", [](engine::Scene&) { engine::GameObject::Create("Boot"); }},
+        {0, Boot, BuildBoot},
+        {1, Loading, BuildLoading},
+        {2, Mainmenu, Placeholder(Mainmenu)},
+        {3, Garage, Placeholder(Garage)},
+        {4, Story, Placeholder(Story)},
+        {5, "scene1", Placeholder("scene1")},
+        {6, "scene2", Placeholder("scene2")},
+        {7, "scene3", Placeholder("scene3")},
+        {8, "scene4", Placeholder("scene4")},
+        {9, "scene5", Placeholder("scene5")},
+        {10, "scene6", Placeholder("scene6")},
+        {11, "scene7", Placeholder("scene7")},
+        {12, "verrin_conv", Placeholder("verrin_conv")},
+        {13, "tobran", Placeholder("tobran")},
+        {FreeRoamIndex, FreeRoam, Placeholder(FreeRoam)},
+        {15, "testscene", Placeholder("testscene")},
     });
 }

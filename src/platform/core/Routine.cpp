@@ -20,6 +20,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(handl
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
+    } catch (const RoutineStop& stop) {
+        log::Warn("routine stopped: {}", stop.reason);
     } catch (const std::exception& e) {
         log::Error("routine ended by an exception: {}", e.what());
     } catch (...) {

@@ -135,6 +135,12 @@ private:
     handle_type handle_;
 };
 
+// Thrown inside a routine to end it where it stands (a reply lacks a member the routine needs):
+// the routine and the routines awaiting it stop, with a log line naming the reason.
+struct RoutineStop {
+    std::string reason;
+};
+
 // A started routine, for StopCoroutine. Empty when the routine could not start.
 struct Coroutine {
     int id = 0;

@@ -1,7 +1,17 @@
 #include "menu/ClassState.h"
 
+#include "Localisation/LocalisationSystem.h"
+#include "ServerCommunication/WebServices.h"
 #include "menu/MainmenuManager.h"
+#include "menu/Notices.h"
+#include "menu/TimeChecker.h"
+#include "menu/analytics_manager.h"
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
+    WebServices::ResetClassState();
+    LocalisationSystem::ResetClassState();
+    TimeChecker::ResetClassState();
+    analytics_manager::ResetClassState();
+    CheckNotification::notiMsg.clear();
 }

@@ -104,6 +104,22 @@ public:
     };
 
     size_t objectCount() const { return objects_.size(); }
+    // Every live component of type T on an object active in the hierarchy, in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (const auto& o : objects_) {
+            if (!o->activeInHierarchy() || o->destroyPending()) continue;
+            for (const auto& c : o->components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType() const {
+        auto all = FindObjectsOfType<T>();
+        return all.empty() ? nullptr : all.front();
+    }
     size_t routineCount() const;
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
 

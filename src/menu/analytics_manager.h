@@ -1,0 +1,18 @@
+#pragma once
+// The analytics manager. Its class-level error slot records the last numbered error; the
+// persistent error banner shows it until the player dismisses it.
+#include <string>
+
+#include "menu/Singleton.h"
+
+class analytics_manager : public PersistentSingleton<analytics_manager> {
+public:
+    // The error slot. Code 40 lies outside the table and means none recorded yet.
+    static inline std::string errorDetail;
+    static inline int errorCode = 40;
+    static inline bool errorNoted = false;
+
+    // Records an error by its code (0 to 32; any other reads "INVALID ERROR CODE").
+    static void ErrorLoger(int code);
+    static void ResetClassState();
+};

@@ -1,0 +1,71 @@
+// The server clock: fetch, local advance in game time, failures and the second copy.
+#include "GameFixture.h"
+#include "menu/TimeChecker.h"
+
+namespace {
+
+class TimeCheckerTest : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        OnlineGameTest::SetUp();
+        // 2025-07-04 12:00:00 UTC
+        server->clock().Freeze(std::chrono::system_clock::from_time_t(1751630400));
+    }
+    TimeChecker* MakeClock(const char* name = "TimeChecker") {
+        return engine::GameObject::Create(name)->AddComponent<TimeChecker>();
+    }
+};
+
+TEST_F(TimeCheckerTest, FetchesThenAdvancesOneSecondPerSecondOfGameTime) {
+    MakeClock();
+    ASSERT_TRUE(StepUntil([] { return TimeChecker::isServerReady; }));
+    EXPECT_EQ(TimeChecker::timeNow, engine::DateTime::FromCivil(2025, 7, 4, 12, 0, 1)) << "one step right away";
+    Step(600, 1.0 / 60.0);  // ten seconds
+    EXPECT_EQ(TimeChecker::timeNow, engine::DateTime::FromCivil(2025, 7, 4, 12, 0, 11));
+
+    engine::Time::SetTimeScale(0);
+    Step(300, 1.0 / 60.0);
+    EXPECT_EQ(TimeChecker::timeNow, engine::DateTime::FromCivil(2025, 7, 4, 12, 0, 11)) << "paused";
+    engine::Time::SetTimeScale(0.5f);
+    Step(240, 1.0 / 60.0);  // four real seconds
+    EXPECT_EQ(TimeChecker::timeNow, engine::DateTime::FromCivil(2025, 7, 4, 12, 0, 13));
+}
+
+TEST_F(TimeCheckerTest, AFailedFetchLeavesTheClockAsItWas) {
+    auto* clock = MakeClock();
+    ASSERT_TRUE(StepUntil([] { return TimeChecker::isServerReady; }));
+    auto before = TimeChecker::timeNow;
+    server->faults().Set("time_now/", gameserver::Fault::Http500);
+    eng().SendApplicationFocus(true);
+    EXPECT_TRUE(clock->servetTimeStart);
+    ASSERT_TRUE(StepUntil([&] { return !clock->servetTimeStart; }));
+    EXPECT_TRUE(TimeChecker::isServerReady);
+    EXPECT_GE(TimeChecker::timeNow, before);
+    EXPECT_LE(TimeChecker::timeNow.SecondsSince(before), 30.0) << "only the local steps moved it";
+}
+
+TEST_F(TimeCheckerTest, TwoFocusRegainsDuringAFetchStartOne) {
+    auto* clock = MakeClock();
+    size_t routines = eng().routineCount();
+    eng().SendApplicationFocus(true);
+    eng().SendApplicationFocus(true);
+    EXPECT_EQ(eng().routineCount(), routines);
+    EXPECT_TRUE(clock->servetTimeStart);
+}
+
+TEST_F(TimeCheckerTest, ASecondClockLeavesTheFirstRunning) {
+    auto* first = MakeClock();
+    ASSERT_TRUE(StepUntil([] { return TimeChecker::isServerReady; }));
+    engine::Handle<engine::GameObject> second(MakeClock("TimeChecker2")->gameObject());
+    EXPECT_FALSE(TimeChecker::isServerReady) << "the arriving copy lowers the flag before it goes";
+    Step();
+    EXPECT_FALSE(second);
+    auto t = TimeChecker::timeNow;
+    Step(120, 1.0 / 60.0);
+    EXPECT_EQ(TimeChecker::timeNow, t.AddSeconds(2)) << "the first keeps stepping";
+    eng().SendApplicationFocus(true);
+    ASSERT_TRUE(StepUntil([] { return TimeChecker::isServerReady; }));
+    EXPECT_TRUE(first->isActiveAndEnabled());
+}
+
+}  // namespace

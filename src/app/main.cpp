@@ -12,6 +12,7 @@
 #include "device/Folders.h"
 #include "device/Settings.h"
 #include "menu/SceneList.h"
+#include "menu/StartUp.h"
 #include "render/Window.h"
 #include "services/LocalPlay.h"
 #include "store/EncryptedPreferences.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    FixCultureRuntime::FixCulture();
     RegisterGameScenes();
     if (!opt.scene.empty()) {
         if (!engine::SceneManager::HasScene(opt.scene)) {

@@ -2,10 +2,15 @@
 
 #include "core/Core.h"
 #include "menu/LoadManager.h"
+#include "menu/StartUp.h"
 
 namespace {
 
-void BuildBoot(engine::Scene&) { engine::GameObject::Create("LogoScene")->AddComponent<LogoScene>(); }
+void BuildBoot(engine::Scene&) {
+    auto* logo = engine::GameObject::Create("LogoScene");
+    logo->AddComponent<LogoScene>();
+    logo->AddComponent<StartUp>();
+}
 
 void BuildLoading(engine::Scene&) { engine::GameObject::Create("LoadManager")->AddComponent<LoadManager>(); }
 

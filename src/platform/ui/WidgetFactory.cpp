@@ -75,8 +75,8 @@ Button* CreateButton(const std::string& name, Transform* parent, const Place& p,
 
 Toggle* CreateToggle(const std::string& name, Transform* parent, const Place& p, const std::string& label, bool isOn) {
     Engine::BuildScope scope;
-    WidgetRect* root = CreateRect(name, parent, p);
-    GameObject* go = root->gameObject();
+    // A clear image over the whole row, so a tap on the label flips it too.
+    GameObject* go = CreateImage(name, parent, p, {0, 0, 0, 0})->gameObject();
     float box = p.size.y;
     Image* bg = CreateImage("Background", go->transform(), {{box, box}, {0, 0}, {0, 0.5f}, {0, 0.5f}}, Palette::field);
     bg->cornerRadius = box * 0.2f;

@@ -18,6 +18,10 @@
 #include "render/UiRenderer.h"
 #include "render/WorldRenderer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine::render {
 
 using input::Input;
@@ -64,6 +68,11 @@ bool ForceSoftware() {
 
 Window::Window(const std::string& title, int width, int height, WindowOptions options)
     : alive_(std::make_shared<bool>(true)), width_(width), height_(height) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The X11 and D-Bus libraries that SDL opens keep a little memory for the life of the
+    // process; that is not ours to free, so the leak checker is told to look away here.
+    __lsan::ScopedDisabler systemLibraries;
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -124,6 +133,8 @@ Window::~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    // The last user of SDL also lets go of what SDL holds for the whole process (its D-Bus link).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void Window::UpdateSize() {
@@ -264,6 +275,9 @@ void Window::SaveScreenshot() {
 void Window::EndFrame() {
     Draw();
     if (!screenshotPath_.empty()) SaveScreenshot();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler systemLibraries;  // X11's shared-memory extension, as in the constructor
+#endif
     SDL_RenderPresent(renderer_);
 }
 

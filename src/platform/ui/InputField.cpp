@@ -106,8 +106,11 @@ bool InputField::Type(std::string_view typed) {
 }
 
 std::string InputField::DisplayText() const {
-    if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin)
-        return std::string(Utf8Length(text_), '*');
+    if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin) {
+        std::string dots;
+        for (size_t i = Utf8Length(text_); i > 0; --i) dots += "\xE2\x80\xA2";  // a bullet per character
+        return dots;
+    }
     return text_;
 }
 

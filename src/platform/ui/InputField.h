@@ -2,7 +2,7 @@
 // A one-line text entry. A click focuses it; typed text goes in while it is focused and
 // selected; Backspace removes the last character; Return or a click elsewhere ends the edit
 // (onEndEdit). The content type filters what may be typed (digits only, an e-mail address...)
-// and password and PIN fields show stars. The character limit (0: none) counts characters, not
+// and password and PIN fields show a dot per character. The character limit (0: none) counts characters, not
 // bytes, and holds for text set by code too.
 #include <string>
 #include <string_view>
@@ -41,7 +41,7 @@ public:
     void DeactivateInputField();
     // Typed text (UTF-8); "\b" removes the character before it. Returns whether the text changed.
     bool Type(std::string_view typed);
-    // What the label shows: the text, or stars for passwords and PINs.
+    // What the label shows: the text, or dots for passwords and PINs.
     std::string DisplayText() const;
 
     void OnClick() override { ActivateInputField(); }

@@ -90,12 +90,14 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndFinishes) {
     Step();
     auto* loader = GameObject::Find("a")->AddComponent<Loader>();
     loader->StartCoroutine(loader->LoadB());
-    EXPECT_FALSE(loader->op->isDone());
+    // Held here: the loader is freed with scene A when B replaces it.
+    std::shared_ptr<AsyncOperation> op = loader->op;
+    EXPECT_FALSE(op->isDone());
     Step();
-    EXPECT_FALSE(loader->op->isDone());
-    EXPECT_GT(loader->op->progress(), 0.0f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_GT(op->progress(), 0.0f);
     Step();
-    EXPECT_TRUE(loader->op->isDone() || SceneManager::GetActiveScene().name() == "B");
+    EXPECT_TRUE(op->isDone() || SceneManager::GetActiveScene().name() == "B");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
 }
 

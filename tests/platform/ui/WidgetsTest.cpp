@@ -128,7 +128,7 @@ TEST_F(WidgetsTest, InputFieldTypingHonoursContentTypeAndLimit) {
     }
 }
 
-TEST_F(WidgetsTest, InputFieldShowsStarsEndsEditsAndLimitsCodeToo) {
+TEST_F(WidgetsTest, InputFieldHidesPasswordsEndsEditsAndLimitsCodeToo) {
     InputField* pwd = CreateInputField("Password", root(), {{400, 60}}, "Password", ContentType::Password);
     CreateButton("Other", root(), {{100, 40}, {0, -200}}, "X");
     std::vector<std::string> ended;
@@ -138,7 +138,7 @@ TEST_F(WidgetsTest, InputFieldShowsStarsEndsEditsAndLimitsCodeToo) {
     input::Input::TypeText("s\xC3\xA9" "cret");
     Step();
     EXPECT_EQ(pwd->text(), "s\xC3\xA9" "cret");
-    EXPECT_EQ(pwd->textComponent->text, "******");
+    EXPECT_EQ(pwd->textComponent->text, "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2");
     EXPECT_FALSE(pwd->placeholder->enabled());
     // Typing goes nowhere once another widget is selected, and the edit ends.
     Click("Other");

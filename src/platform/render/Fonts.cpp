@@ -30,11 +30,13 @@ void Fonts::Load() {
     std::error_code ec;
     bool haveRegular = std::filesystem::exists(regular, ec), haveBold = std::filesystem::exists(bold, ec);
     if (!haveRegular) log::Warn("fonts: {} is missing (package fonts-dejavu-core); using the built-in font", regular);
-    ImFontConfig cfg;
-    cfg.OversampleH = 1;  // sizes are close to what is drawn; keeps the atlas small
-    cfg.OversampleV = 1;
-    cfg.PixelSnapH = true;
     for (size_t i = 0; i < kSizes.size(); ++i) {
+        ImFontConfig cfg;
+        // Small text needs the finer steps for even letter spacing; large text does not, and the
+        // atlas stays small.
+        cfg.OversampleH = kSizes[i] <= 30 ? 2 : 1;
+        cfg.OversampleV = 1;
+        cfg.PixelSnapH = false;
         if (haveRegular) g_regular[i] = io.Fonts->AddFontFromFileTTF(regular.c_str(), kSizes[i], &cfg, kRanges);
         if (haveBold) g_bold[i] = io.Fonts->AddFontFromFileTTF(bold.c_str(), kSizes[i], &cfg, kRanges);
     }

@@ -174,7 +174,7 @@ void DrawImage(Ctx& c, const ui::Image& img, const ui::WidgetRect& rect, const A
                 c.dl->AddRectFilled({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, u,
                                     img.cornerRadius * m.scale());
             } else {
-                Quad(c, m, r, {0, 0}, {1, 1}, tex, u);
+                Quad(c, m, r, {0, 1}, {1, 0}, tex, u);  // pictures are stored top row first
             }
             break;
     }

@@ -48,6 +48,20 @@ Sprite GrayOf(const Sprite& t) {
     return gray;
 }
 
+float BoundingRadius(const ShapeRenderer& r) {
+    Vector3 s = r.transform()->lossyScale();
+    s = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+    float big = std::max({s.x, s.y, s.z});
+    switch (r.shape) {
+        case Shape::Box: return Vector3::Scale(r.size, s).magnitude() / 2;
+        case Shape::Cylinder: return std::hypot(r.size.x / 2, r.size.y / 2) * big;
+        case Shape::Sphere: return r.size.x / 2 * big;
+        case Shape::Capsule: return std::max(r.size.x, r.size.y) / 2 * big;
+        case Shape::Ground: return 0;
+    }
+    return 0;
+}
+
 class FrameBuilder {
 public:
     FrameBuilder(const Camera& cam, int w, int h) : cam_(cam), w_(w), h_(h), gray_(cam.grayscale) {
@@ -205,7 +219,9 @@ public:
         for (ShapeRenderer* r : Registry<ShapeRenderer>::Live()) {
             if (!r->isActiveAndEnabled() || !cam_.Draws(r->gameObject()->layer())) continue;
             float d = cam_.WorldToCamera(r->transform()->TransformPoint(r->center)).z;
-            if (r->shape == Shape::Ground) d += r->groundDepth / 2;
+            // Sorted by their farthest point: what stands on a floor or in front of a big block
+            // is drawn after it. The ground reaches back by half its depth.
+            d += r->shape == Shape::Ground ? r->groundDepth / 2 : BoundingRadius(*r);
             items.push_back({d, r, nullptr});
         }
         for (ParticleEmitter* p : Registry<ParticleEmitter>::Live()) {

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the world's shapes and particles into screen triangles through the live camera.
-// Painter's order: objects far to near by the depth of their origin (a ground sits behind what
-// stands on it); within a solid, back faces are dropped, so what remains cannot overlap, and the
-// wheel marks come last. No window is needed, so tests can look at the result.
+// Painter's order (there is no depth buffer): objects far to near by the depth of their farthest
+// point, so that what stands on a floor, a ground or a big block is drawn after it; within a
+// solid, back faces are dropped, so what remains cannot overlap, and the wheel marks come last. No window is needed, so tests can look at the result.
 #include <SDL.h>
 
 #include <vector>

@@ -77,6 +77,10 @@ TEST_F(UiDrawingTest, WidgetsAreDrawnAsTheirStateSays) {
     bar->type = ImageType::Filled;
     bar->SetFillAmount(0.4f);
     CreateButton("Save", p, {{220, 70}, {-130, 50}, {1, 0}, {1, 0}}, "SAVE");
+    // A picture red above blue: drawn the right way up.
+    Image* flag = CreateImage("Flag", p, {{80, 80}, {-60, -60}, {1, 1}, {1, 1}});
+    flag->sprite = std::make_shared<render::Texture>(
+        1, 2, std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}, "red over blue");
 
     // A faded canvas and a hidden one over everything.
     Canvas* faded = CreateCanvas("Faded", 2);
@@ -104,6 +108,8 @@ TEST_F(UiDrawingTest, WidgetsAreDrawnAsTheirStateSays) {
     Quad pq = picker->GetComponent<WidgetRect>()->screenQuad();
     EXPECT_TRUE(Near(At(*shot, {pq.min().x + 3, pq.min().y + 3}), Color::white(), 0.08f));
     EXPECT_TRUE(Near(At(*shot, {pq.min().x + 40, pq.max().y - 3}), Color::black(), 0.08f));
+    EXPECT_TRUE(Near(At(*shot, Lerp(flag, 0.5f, 0.1f)), Color::red(), 0.1f));
+    EXPECT_TRUE(Near(At(*shot, Lerp(flag, 0.5f, 0.9f)), {0, 0, 1, 1}, 0.1f));
     // Half white over the dark background; nothing of the hidden red canvas.
     Color g = At(*shot, Lerp(ghost, 0.5f, 0.5f));
     EXPECT_NEAR(g.r, (1 + kBack.r) / 2, 0.05f);

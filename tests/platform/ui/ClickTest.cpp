@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/ui/UiFixture.h"
+#include "input/InputScript.h"
+#include "render/Texture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -259,6 +261,78 @@ TEST_F(ClickTest, CopiedRowCallsItsOwnComponentsAndDropsRunTimeListeners) {
     EXPECT_EQ(copyLog, (std::vector<std::string>{"scene:Play"}));
     EXPECT_EQ(runtime, 0);
     EXPECT_EQ(copiedButton->targetGraphic.get(), copiedButton->GetComponent<Image>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClickTest, ClearPixelsLetThePointerThroughWhenAskedTo) {
+    Button* under = CreateButton("Under", root(), {{200, 200}}, "");
+    Button* star = CreateButton("Star", root(), {{200, 200}}, "");
+    auto* img = star->GetComponent<Image>();
+    // Left half opaque, right half clear.
+    img->sprite = std::make_shared<render::Texture>(2, 1, std::vector<uint8_t>{255, 255, 255, 255, 255, 255, 255, 0});
+    int starClicks = 0, underClicks = 0;
+    star->onClick.AddListener([&] { ++starClicks; });
+    under->onClick.AddListener([&] { ++underClicks; });
+    Vector2 c = CentreOf(star);
+    TapAt(c + Vector2{50, 0});
+    EXPECT_EQ(starClicks, 1) << "without a threshold the whole rectangle takes the pointer";
+    img->alphaHitTestMinimumThreshold = 0.1f;
+    TapAt(c + Vector2{50, 0});
+    TapAt(c + Vector2{-50, 0});
+    EXPECT_EQ(starClicks, 2);
+    EXPECT_EQ(underClicks, 1);
+}
+
+TEST_F(ClickTest, PointerEnterExitDownAndUpOnAnArea) {
+    Image* area = CreateImage("DragArea", root(), {{400, 300}}, {0, 0, 0, 0});
+    auto* pe = area->gameObject()->AddComponent<PointerEvents>();
+    std::vector<std::string> log;
+    pe->onPointerEnter.AddListener([&] { log.push_back("enter"); });
+    pe->onPointerExit.AddListener([&] { log.push_back("exit"); });
+    pe->onPointerDown.AddListener([&] { log.push_back("down"); });
+    pe->onPointerUp.AddListener([&] { log.push_back("up"); });
+    pe->onClick.AddListener([&] { log.push_back("click"); });
+    Vector2 c = CentreOf(area);
+    input::Input::PointerMove(0, {5, 5});
+    Step();
+    input::Input::PointerMove(0, c);
+    Step();
+    EXPECT_TRUE(pe->pointerInside());
+    Drag(c, c + Vector2{100, 0});
+    input::Input::PointerMove(0, {5, 5});
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClickTest, ScriptedRunClicksAndHoldsByName) {
+    Button* play = CreateButton("PlayButton", root(), {{200, 60}, {0, 100}}, "PLAY");
+    Button* gas = CreateButton("Throttle", root(), {{160, 160}, {0, -150}}, "GAS");
+    int clicks = 0;
+    play->onClick.AddListener([&] { ++clicks; });
+    std::vector<int64_t> heldFrames;
+    std::string error;
+    auto script = input::InputScript::Parse(R"([
+        {"frame": 1, "click": "PlayButton"},
+        {"frame": 2, "hold": "Throttle"},
+        {"frame": 5, "let_go": "Throttle"},
+        {"frame": 6, "click": "NoSuchButton"}
+    ])", &error);
+    ASSERT_TRUE(script) << error;
+    input::Input::Play(*script);
+    for (int i = 0; i < 8; ++i) {
+        Step();
+        if (gas->isPressed()) heldFrames.push_back(i);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(heldFrames, (std::vector<int64_t>{2, 3, 4}));
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), play->gameObject());
 }
 
 }  // namespace

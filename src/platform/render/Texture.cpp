@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <mutex>
 
 #include "core/Log.h"
 

@@ -3,7 +3,9 @@
 // those of the reference resolution, scaled to the window by a blend of the width and height
 // ratios (0 follows the width, 1 the height). Its own rectangle is the whole canvas, centred.
 // Canvases draw after the world: camera-space ones first, then overlays, each group by sorting
-// order and then in the order they were enabled. A canvas under another multiplies its alpha
+// order and then in the order they were enabled. A camera-space canvas is drawn flat like an
+// overlay (the side view needs no tilted UI); its camera and plane distance are kept for the
+// scenes that set them. A canvas under another multiplies its alpha
 // and interactable switch into everything below it.
 #include <vector>
 

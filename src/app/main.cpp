@@ -11,6 +11,8 @@
 #include "device/Device.h"
 #include "device/Folders.h"
 #include "device/Settings.h"
+#include "input/Input.h"
+#include "input/InputScript.h"
 #include "menu/SceneList.h"
 #include "menu/StartUp.h"
 #include "render/Window.h"
@@ -30,6 +32,8 @@ struct Options {
     std::vector<std::string> push;
     std::vector<std::string> links;
     std::string purchase;
+    std::string screenshot;  // PNG of the last frame
+    std::string inputScript;
 };
 
 int RunHeadless(const Options& opt) {
@@ -42,20 +46,26 @@ int RunHeadless(const Options& opt) {
 
 int RunWindow(const Options& opt) {
     auto& eng = engine::Engine::Get();
+    engine::render::Window* window = nullptr;
     try {
-        eng.AddSystem<engine::render::Window>("Kestrine", 1280, 720);
+        window = eng.AddSystem<engine::render::Window>("Kestrine", 1280, 720);
     } catch (const std::exception& e) {
         engine::log::Error("{}", e.what());
         return 1;
     }
     auto last = std::chrono::steady_clock::now();
     for (int i = 0; (opt.frames < 0 || i < opt.frames) && !eng.quitRequested(); ++i) {
+        if (!opt.screenshot.empty() && i == opt.frames - 1) window->RequestScreenshot(opt.screenshot);
         auto now = std::chrono::steady_clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         // A long stall (window drag, debugger) counts as one slow frame, not a burst.
         if (dt > 0.25) dt = 0.25;
         eng.Frame(dt);
+    }
+    if (!opt.screenshot.empty() && !window->screenshotSaved()) {
+        engine::log::Error("no screenshot was written to {}", opt.screenshot);
+        return 1;
     }
     return 0;
 }
@@ -74,7 +84,23 @@ int main(int argc, char** argv) {
     app.add_option("--push", opt.push, "deliver a push message key=value (repeatable)");
     app.add_option("--link", opt.links, "deliver a dynamic link (repeatable)");
     app.add_option("--purchase", opt.purchase, "how store purchases end in this run: ok, fail or cancel");
+    app.add_option("--screenshot", opt.screenshot, "with --frames N: write the last frame as a PNG file and exit");
+    app.add_option("--input", opt.inputScript, "play a timeline of input (JSON, see input/InputScript.h)");
     CLI11_PARSE(app, argc, argv);
+
+    if (!opt.screenshot.empty() && (opt.headless || opt.frames < 1)) {
+        engine::log::Error("--screenshot needs the window and --frames N (N at least 1)");
+        return 2;
+    }
+    if (!opt.inputScript.empty()) {
+        std::string error;
+        auto script = engine::input::InputScript::LoadFile(opt.inputScript, &error);
+        if (!script) {
+            engine::log::Error("{}", error);
+            return 2;
+        }
+        engine::input::Input::Play(std::move(*script));
+    }
 
     engine::Application::isHeadless = opt.headless;
     if (!opt.dataDir.empty()) engine::device::Folders::SetDataFolder(opt.dataDir);

@@ -373,7 +373,7 @@ void Engine::RunFixedSteps() {
         clock.inFixedStep = true;
         FlushStarts();
         RunPhase(&Component::FixedUpdate);
-        for (auto& s : systems_) s->FixedStep(static_cast<float>(kFixedStep));
+        ForEachSystem([](System& s) { s.FixedStep(static_cast<float>(kFixedStep)); });
         ResumeRoutines(WaitKind::FixedUpdate);
         clock.inFixedStep = false;
         ++steps;
@@ -391,7 +391,7 @@ void Engine::Frame(double dt) {
     clock.deltaTime = static_cast<float>(dt * clock.timeScale);
     clock.time += dt * clock.timeScale;
 
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem([](System& s) { s.BeginFrame(); });
     FlushStarts();
     RunFixedSteps();
     FlushStarts();
@@ -400,7 +400,7 @@ void Engine::Frame(double dt) {
     RunInvokes();
     RunPhase(&Component::LateUpdate);
     ResumeRoutines(WaitKind::EndOfFrame);
-    for (auto& s : systems_) s->EndFrame();
+    ForEachSystem([](System& s) { s.EndFrame(); });
     ProcessDestroys();
     ApplySceneRequests();
     if (quitRequested_ && !quitDelivered_) {
@@ -649,7 +649,7 @@ void Engine::ApplySceneRequests() {
 }
 
 void Engine::UnloadNow(Scene* scene) {
-    for (auto& s : systems_) s->OnSceneUnloading(*scene);
+    ForEachSystem([scene](System& s) { s.OnSceneUnloading(*scene); });
     for (GameObject* root : std::vector<GameObject*>(scene->roots_)) NotifyDestroy(root);
     FreeMarked();
     std::erase(behaviours_, nullptr);
@@ -682,7 +682,7 @@ void Engine::LoadNow(const SceneDef& def, LoadSceneMode mode) {
         building_ = prev;
     }
     raw->loaded_ = true;
-    for (auto& s : systems_) s->OnSceneLoaded(*raw);
+    ForEachSystem([raw](System& s) { s.OnSceneLoaded(*raw); });
     auto listeners = loadedListeners;
     for (auto& [id, fn] : listeners) fn(*raw, mode);
 }

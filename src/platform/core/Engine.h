@@ -183,6 +183,11 @@ private:
     void Kill(RoutineState* s);
     template <class F>
     void ForEachLive(F&& f);
+    // By index: a system may be added (installed on first use) while the others run.
+    template <class F>
+    void ForEachSystem(F&& f) {
+        for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // attach order; null once destroyed

@@ -1,0 +1,32 @@
+#pragma once
+// Turns the world's shapes and particles into screen triangles through the live camera.
+// Painter's order (there is no depth buffer): objects far to near by the depth of their farthest
+// point, so that what stands on a floor, a ground or a big block is drawn after it; within a
+// solid, back faces are dropped, so what remains cannot overlap, and the wheel marks come last. No window is needed, so tests can look at the result.
+#include <SDL.h>
+
+#include <vector>
+
+#include "core/Math.h"
+#include "render/Texture.h"
+
+namespace engine::render {
+
+class Camera;
+
+struct WorldBatch {
+    Sprite texture;  // none: plain colour
+    std::vector<SDL_Vertex> vertices;  // triangles, three vertices each
+};
+
+struct WorldFrame {
+    bool hasCamera = false;
+    Color background{0.09f, 0.11f, 0.14f, 1};
+    std::vector<WorldBatch> batches;
+    size_t triangleCount() const;
+};
+
+WorldFrame BuildWorldFrame(int width, int height);
+WorldFrame BuildWorldFrame(const Camera& camera, int width, int height);
+
+}  // namespace engine::render

@@ -1,0 +1,216 @@
+// The side view: which camera draws, where world points land on screen, which shapes are drawn
+// and in what order, without a window.
+#include <cmath>
+#include <functional>
+
+#include "platform/core/EngineFixture.h"
+#include "render/Camera.h"
+#include "render/ParticleEmitter.h"
+#include "render/ShapeMesh.h"
+#include "render/ShapeRenderer.h"
+#include "render/WorldRenderer.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+class WorldRenderTest : public EngineTest {
+protected:
+    Camera* MakeCamera(const char* name, float depth, Vector3 at = {0, 0, -10}) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        auto* c = go->AddComponent<Camera>();
+        c->depth = depth;
+        return c;
+    }
+    ShapeRenderer* MakeShape(const char* name, Shape s, Vector3 at, Color color) {
+        auto* r = GameObject::Create(name)->AddComponent<ShapeRenderer>();
+        r->shape = s;
+        r->transform()->SetPosition(at);
+        r->SetColor(color);
+        return r;
+    }
+    static bool HasColour(const WorldBatch& b, SDL_Color c) {
+        for (const auto& v : b.vertices)
+            if (std::abs(v.color.r - c.r) <= 2 && std::abs(v.color.g - c.g) <= 2 && std::abs(v.color.b - c.b) <= 2) return true;
+        return false;
+    }
+    // Index of the first vertex whose colour has the strongest channel `ch` (0 r, 1 g, 2 b).
+    static long FirstDominant(const WorldFrame& f, int ch) {
+        long i = 0;
+        for (const auto& b : f.batches)
+            for (const auto& v : b.vertices) {
+                int c[3] = {v.color.r, v.color.g, v.color.b};
+                if (c[ch] > 40 && c[ch] > 2 * c[(ch + 1) % 3] && c[ch] > 2 * c[(ch + 2) % 3]) return i;
+                ++i;
+            }
+        return -1;
+    }
+};
+
+TEST_F(WorldRenderTest, LiveCameraIsTheEnabledOneWithTheHighestDepth) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* a = MakeCamera("A", 0);
+    Camera* b = MakeCamera("B", 5);
+    Camera* c = MakeCamera("C", 5);
+    EXPECT_EQ(Camera::main(), b) << "ties go to the first";
+    b->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), c);
+    c->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), a);
+    GameObject::DestroyImmediate(a->gameObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(WorldRenderTest, ProjectionPutsWorldPointsOnTheScreen) {
+    Camera* cam = MakeCamera("Cam", 0, {2, 1, -10});
+    cam->fieldOfView = 90;  // half height at distance 10 covers 10 units
+    Vector3 s = cam->WorldToScreenPoint({2, 1, 0}, 800, 600);
+    EXPECT_NEAR(s.x, 400, 1e-3f);
+    EXPECT_NEAR(s.y, 300, 1e-3f);
+    EXPECT_NEAR(s.z, 10, 1e-4f);
+    s = cam->WorldToScreenPoint({7, 6, 0}, 800, 600);  // 5 units right and up: a quarter height
+    EXPECT_NEAR(s.x, 400 + 150, 1e-2f);
+    EXPECT_NEAR(s.y, 300 - 150, 1e-2f);
+    Vector3 back = cam->ScreenToWorldPoint(s, 800, 600);
+    EXPECT_NEAR(back.x, 7, 1e-4f);
+    EXPECT_NEAR(back.y, 6, 1e-4f);
+    EXPECT_LT(cam->WorldToScreenPoint({2, 1, -20}, 800, 600).z, 0) << "behind the camera";
+
+    cam->orthographic = true;
+    cam->orthographicSize = 5;
+    s = cam->WorldToScreenPoint({7, 6, 50}, 800, 600);  // distance does not matter
+    EXPECT_NEAR(s.x, 400 + 300, 1e-2f);
+    EXPECT_NEAR(s.y, 0, 1e-2f);
+}
+
+TEST_F(WorldRenderTest, MeshesFaceOutwards) {
+    auto* r = GameObject::Create("r")->AddComponent<ShapeRenderer>();
+    for (Shape s : {Shape::Box, Shape::Cylinder, Shape::Sphere, Shape::Capsule}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            r->shape = s;
+            r->axis = axis;
+            r->size = {0.8f, 2, 1.2f};
+            r->spokes = 0;
+            auto mesh = BuildShapeMesh(*r);
+            ASSERT_FALSE(mesh.empty());
+            for (const auto& t : mesh) {
+                Vector3 n = Vector3::Cross(t.p[1] - t.p[0], t.p[2] - t.p[0]);
+                if (n.sqrMagnitude() < 1e-12f) continue;
+                Vector3 mid = (t.p[0] + t.p[1] + t.p[2]) / 3.0f;
+                EXPECT_GT(Vector3::Dot(n, mid), -1e-5f) << "shape " << static_cast<int>(s) << " axis " << axis;
+            }
+        }
+    }
+}
+
+TEST_F(WorldRenderTest, OnlyShownShapesOnDrawnLayersAreDrawn) {
+    Camera* cam = MakeCamera("Cam", 0);
+    ShapeRenderer* box = MakeShape("Box", Shape::Box, {0, 0, 0}, {1, 0, 0, 1});
+    WorldFrame f = BuildWorldFrame(640, 360);
+    EXPECT_TRUE(f.hasCamera);
+    // A box seen straight on from the side shows its front face only: two triangles.
+    EXPECT_EQ(f.triangleCount(), 2u);
+    for (const auto& b : f.batches)
+        for (const auto& v : b.vertices) {
+            EXPECT_GE(v.position.x, 0);
+            EXPECT_LE(v.position.x, 640);
+        }
+    struct Case {
+        const char* what;
+        std::function<void()> hide, show;
+    };
+    const Case cases[] = {
+        {"renderer off", [&] { box->SetVisible(false); }, [&] { box->SetVisible(true); }},
+        {"object hidden", [&] { box->gameObject()->SetActive(false); }, [&] { box->gameObject()->SetActive(true); }},
+        {"layer not drawn", [&] { box->gameObject()->SetLayer(5); cam->SetLayerDrawn(5, false); },
+         [&] { cam->SetLayerDrawn(5, true); }},
+        {"behind the camera", [&] { box->transform()->SetPosition({0, 0, -20}); },
+         [&] { box->transform()->SetPosition({0, 0, 0}); }},
+    };
+    for (const auto& c : cases) {
+        c.hide();
+        EXPECT_EQ(BuildWorldFrame(640, 360).triangleCount(), 0u) << c.what;
+        c.show();
+        EXPECT_EQ(BuildWorldFrame(640, 360).triangleCount(), 2u) << c.what;
+    }
+}
+
+TEST_F(WorldRenderTest, FarThingsAreDrawnFirstAndGroundBehindWhatStandsOnIt) {
+    MakeCamera("Cam", 0);
+    MakeShape("Near", Shape::Box, {0, 0, -2}, {0, 0, 1, 1});  // blue, nearer
+    MakeShape("Far", Shape::Box, {0, 0, 3}, {1, 0, 0, 1});    // red, further
+    auto* ground = MakeShape("Ground", Shape::Ground, {0, 0, 0}, {0, 0.8f, 0, 1});  // green, at the bike's depth
+    ground->points = {{-50, -0.5f}, {50, -0.5f}};
+    MakeShape("Wheel", Shape::Box, {0, 0, 0}, {0.9f, 0.9f, 0.9f, 1});
+    WorldFrame f = BuildWorldFrame(640, 360);
+    long red = FirstDominant(f, 0), green = FirstDominant(f, 1), blue = FirstDominant(f, 2);
+    ASSERT_GE(red, 0);
+    ASSERT_GE(green, 0);
+    ASSERT_GE(blue, 0);
+    EXPECT_LT(red, green);
+    EXPECT_LT(green, blue);
+    // The ground band reaches the bottom of the view.
+    float lowest = 0;
+    for (const auto& b : f.batches)
+        for (const auto& v : b.vertices)
+            if (v.color.g > 2 * v.color.r) lowest = std::max(lowest, v.position.y);
+    EXPECT_FLOAT_EQ(lowest, 360);
+}
+
+TEST_F(WorldRenderTest, SharedMaterialRecoloursEveryWearerButSetColorOnlyOne) {
+    MakeCamera("Cam", 0);
+    auto paint = std::make_shared<Material>();
+    paint->color = {0, 0, 1, 1};
+    ShapeRenderer* tank = MakeShape("Tank", Shape::Box, {-2, 0, 0}, {1, 1, 1, 1});
+    ShapeRenderer* fairing = MakeShape("Fairing", Shape::Box, {2, 0, 0}, {1, 1, 1, 1});
+    tank->SetSharedMaterial(paint);
+    fairing->SetSharedMaterial(paint);
+    paint->color = {1, 0.5f, 0, 1};
+    EXPECT_EQ(tank->color(), fairing->color());
+    fairing->SetColor({0, 1, 0, 1});
+    EXPECT_EQ(tank->color(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(paint->color, (Color{1, 0.5f, 0, 1}));
+    // A copy wears the same paint until it is recoloured.
+    GameObject* copy = GameObject::Instantiate(tank->gameObject());
+    EXPECT_EQ(copy->GetComponent<ShapeRenderer>()->sharedMaterial(), paint);
+}
+
+TEST_F(WorldRenderTest, GreyLookForThePause) {
+    Camera* cam = MakeCamera("Cam", 0);
+    MakeShape("Box", Shape::Box, {0, 0, 0}, {1, 0, 0, 1});
+    cam->grayscale = true;
+    WorldFrame f = BuildWorldFrame(640, 360);
+    ASSERT_GT(f.triangleCount(), 0u);
+    for (const auto& b : f.batches)
+        for (const auto& v : b.vertices) {
+            EXPECT_EQ(v.color.r, v.color.g);
+            EXPECT_EQ(v.color.g, v.color.b);
+        }
+}
+
+TEST_F(WorldRenderTest, ParticlesFollowTheEmissionSwitchAndGameTime) {
+    MakeCamera("Cam", 0);
+    auto* pe = GameObject::Create("Sparks")->AddComponent<ParticleEmitter>();
+    pe->SetSparks();
+    pe->SetEmission(false);
+    Step(30);
+    EXPECT_EQ(pe->particleCount(), 0);
+    pe->SetEmission(true);
+    Step(30);  // half a second at 60 a second
+    EXPECT_NEAR(pe->particleCount(), 21, 9);  // they live about a third of a second
+    EXPECT_GT(BuildWorldFrame(640, 360).triangleCount(), 0u);
+    int paused = pe->particleCount();
+    Time::SetTimeScale(0);
+    Step(30);
+    EXPECT_EQ(pe->particleCount(), paused);
+    Time::SetTimeScale(1);
+    pe->SetEmission(false);
+    Step(60);
+    EXPECT_EQ(pe->particleCount(), 0);
+    pe->Emit(5);
+    EXPECT_EQ(pe->particleCount(), 5);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "menu/ClassState.h"
 
+#include "core/DateTime.h"
+#include "menu/ErrorMessage.h"
 #include "Localisation/LocalisationSystem.h"
 #include "ServerCommunication/WebServices.h"
 #include "menu/MainmenuManager.h"
@@ -14,4 +16,6 @@ void ResetAllClassState() {
     TimeChecker::ResetClassState();
     analytics_manager::ResetClassState();
     CheckNotification::notiMsg.clear();
+    ErrorMessage::ResetClassState();
+    engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

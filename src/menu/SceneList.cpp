@@ -1,12 +1,22 @@
 #include "menu/SceneList.h"
 
 #include "core/Core.h"
+#include "menu/ErrorMessage.h"
 #include "menu/LoadManager.h"
+#include "menu/TimeChecker.h"
 #include "menu/StartUp.h"
 
 namespace {
 
+// The services that live for the whole run; scenes that may come first bring them, and a copy
+// that arrives later removes itself.
+void BuildPersistentServices() {
+    engine::GameObject::Create("TimeChecker")->AddComponent<TimeChecker>();
+    BuildErrorOverlays();
+}
+
 void BuildBoot(engine::Scene&) {
+    BuildPersistentServices();
     auto* logo = engine::GameObject::Create("LogoScene");
     logo->AddComponent<LogoScene>();
     logo->AddComponent<StartUp>();

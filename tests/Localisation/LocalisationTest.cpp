@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "Localisation/CSVLoader.h"
 #include "Localisation/LocalisationSystem.h"
+#include "Localisation/TextLocaliserUI.h"
 #include "device/Folders.h"
 
 namespace {
@@ -87,6 +88,27 @@ TEST_F(LocalisationSystemTest, LookupFollowsTheLanguagePreference) {
 TEST_F(LocalisationSystemTest, FirstLookupWithAnOddPreferenceIsFrench) {
     prefs().SetInt("Language", 9);
     EXPECT_EQ(LocalisationSystem::GetLocalisedString("cant_connect"), "Connexion impossible");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalisationSystemTest, LabelsSwitchLanguageWithinOnePhysicsStep) {
+    prefs().SetInt("Language", 2);
+    auto* go = engine::GameObject::Create("label");
+    auto* text = go->AddComponent<engine::ui::Text>();
+    auto* loc = go->AddComponent<TextLocaliserUI>();
+    loc->key = "cant_connect";
+    loc->stuntButton = true;
+    Step(1, 0.02);
+    EXPECT_EQ(text->text, "SEM CONEXAO >");
+    prefs().SetInt("Language", 0);
+    Step(1, 0.02);
+    EXPECT_EQ(text->text, "CANNOT CONNECT >");
+    text->text = "overwritten";
+    Step(1, 0.02);
+    EXPECT_EQ(text->text, "CANNOT CONNECT >") << "something else wrote into the label";
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// What the player sees of trouble: the persistent error banner (the recorded error in capitals
+// until dismissed), the notice holder, the notice box's close control and the tips box.
+#include "core/Core.h"
+#include "ui/UI.h"
+
+class ErrorMessage : public engine::Component {
+public:
+    static inline engine::Handle<ErrorMessage> _instance;
+
+    engine::Handle<engine::ui::Text> message;
+    engine::Handle<engine::GameObject> messageBox;
+    engine::Handle<engine::GameObject> banner;  // the part that shows and hides
+    std::string iapRichFontAsset = "DejaVuSans-Bold";
+    std::string iapNormalTextFont = "DejaVuSans";
+
+    void Start() override;
+    void Update() override;
+    // The dismiss control.
+    void ResetCode();
+    static void ResetClassState() { _instance = nullptr; }
+
+    ENGINE_METHODS(ErrorMessage, ENGINE_METHOD(ResetCode))
+
+private:
+    void Hide();
+};
+
+// Holds the notice slot's box; shows nothing on its own (the banner is what the player sees).
+class CheckNotificationHolder : public engine::Component {
+public:
+    engine::Handle<engine::ui::Text> msgText;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+};
+
+// The notice box's close control.
+class DisableNoti : public engine::Component {
+public:
+    void DisableObj();
+    ENGINE_METHODS(DisableNoti, ENGINE_METHOD(DisableObj))
+};
+
+// A box of tips "info_0".."info_N"; each request shows the next one.
+class InfoMsgPanel : public engine::Component {
+public:
+    int msgId = 1;
+    void ShowMSg();
+    void ToggleInfoPanel();
+    ENGINE_METHODS(InfoMsgPanel, ENGINE_METHOD(ShowMSg), ENGINE_METHOD(ToggleInfoPanel))
+};
+
+// Builds the banner and the notice holder (both survive scene loads; later copies remove
+// themselves), for the scenes that come first.
+void BuildErrorOverlays();

@@ -1,5 +1,7 @@
 #include "render/Window.h"
 
+#include "render/ServiceOverlays.h"
+
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
@@ -251,6 +253,7 @@ void Window::Draw() {
     io.DisplayFramebufferScale = ImVec2(1, 1);
     ImGui::NewFrame();
     ui_->Draw(ImGui::GetBackgroundDrawList());
+    DrawServiceOverlays(ImGui::GetForegroundDrawList(), width_, height_);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     textures_->Purge();

@@ -75,13 +75,11 @@ struct RaycastHit {
     Transform* transform() const;
 };
 
-constexpr int kIgnoreRaycastLayer = 2;
 constexpr int kAllLayers = ~0;
-constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 struct RayFilter {
-    int layerMask = kDefaultRaycastLayers;
+    int layerMask = kAllLayers;
     // Colliders the ray passes through, e.g. the bike's own parts.
     std::span<Collider* const> ignore;
     bool hitTriggers = true;

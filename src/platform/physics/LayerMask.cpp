@@ -11,10 +11,6 @@ std::array<std::string, LayerMask::kLayerCount>& names() {
     static std::array<std::string, LayerMask::kLayerCount> n = [] {
         std::array<std::string, LayerMask::kLayerCount> a;
         a[0] = "Default";
-        a[1] = "TransparentFX";
-        a[2] = "Ignore Raycast";
-        a[4] = "Water";
-        a[5] = "UI";
         return a;
     }();
     return n;

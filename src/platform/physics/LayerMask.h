@@ -1,6 +1,6 @@
 #pragma once
-// Names of the 32 object layers. The game names its layers ("Motorcycle", "Ragdoll") at start-up;
-// the names are process-wide like the project settings they stand for.
+// Names of the 32 object layers. Layer 0 is "Default"; the game names its own layers
+// ("Motorcycle", "Ragdoll") at start-up. The names are process-wide, like project settings.
 #include <initializer_list>
 #include <string>
 #include <string_view>

@@ -116,6 +116,13 @@ int LayerOf(const Collider* c) { return std::clamp(c->gameObject()->layer(), 0, 
 
 }  // namespace
 
+// A collider's shape frame relative to its body's object.
+Pose PhysicsWorld::LocalInBody(const Collider* c, const Transform* bodyObject) {
+    const Transform* ct = c->transform();
+    Pose shapeWorld = WorldPose(ct) * Pose{Vector3::Scale(c->center(), ct->lossyScale()), {}};
+    return WorldPose(bodyObject).Inverse() * shapeWorld;
+}
+
 // -------------------------------------------------------------------------------------------
 // World
 
@@ -352,7 +359,6 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
     RemoveBodyFromWorld(b);
     Transform* tr = b->transform();
     Pose objectPose = WorldPose(tr);
-    Pose toObject = objectPose.Inverse();
     b->builtScale_ = tr->lossyScale();
 
     // Parts: each collider's shape, its frame in object space, its share of the mass.
@@ -362,8 +368,7 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
     for (Collider* c : b->solids_) {
         Transform* ct = c->transform();
         Vector3 scale = Abs(ct->lossyScale());
-        Pose shapeWorld = WorldPose(ct) * Pose{Vector3::Scale(c->center(), ct->lossyScale()), {}};
-        c->localInBody_ = toObject * shapeWorld;
+        c->localInBody_ = LocalInBody(c, tr);
         c->shape_ = c->CreateShape(scale);
         SetShapeOwner(c->shape_.get(), c);
         c->builtScale_ = ct->lossyScale();
@@ -771,12 +776,37 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
                 b->chainVersion_ = chain;
             }
         }
-        for (Collider* c : b->solids_)
-            if (ChainVersion(c->transform(), tr) != c->chainVersion_ || c->transform()->lossyScale() != c->builtScale_)
+        // Parts moved within the body (an animated child, say): moved in place, the mass as it was.
+        bool partsMoved = false;
+        for (Collider* c : b->solids_) {
+            uint64_t rel = ChainVersion(c->transform(), tr);
+            if (rel == c->chainVersion_) continue;
+            if (c->transform()->lossyScale() != c->builtScale_ || !b->compound_) {
                 b->dirty_ = rebuilt = true;
-        for (Collider* c : b->triggers_)
-            if (ChainVersion(c->transform(), tr) != c->chainVersion_ || c->transform()->lossyScale() != c->builtScale_)
+                continue;
+            }
+            c->chainVersion_ = rel;
+            c->localInBody_ = LocalInBody(c, tr);
+            b->compound_->updateChildTransform(c->childIndex_, ToBt(b->localFrame_.Inverse() * c->localInBody_), false);
+            partsMoved = true;
+        }
+        if (partsMoved) {
+            b->compound_->recalculateLocalAabb();
+            world_->updateSingleAabb(b->body_.get());
+        }
+        bool triggersMoved = false;
+        for (Collider* c : b->triggers_) {
+            uint64_t rel = ChainVersion(c->transform(), tr);
+            if (rel == c->chainVersion_) continue;
+            if (c->transform()->lossyScale() != c->builtScale_) {
                 c->dirty_ = rebuilt = true;
+                continue;
+            }
+            c->chainVersion_ = rel;
+            c->localInBody_ = LocalInBody(c, tr);
+            triggersMoved = true;
+        }
+        if (triggersMoved) PlaceAttachedTriggers(b);
     }
     for (Collider* c : colliders_) {
         if (LayerOf(c) != c->builtLayer_) {

@@ -32,8 +32,13 @@ class btCollisionObject;
 class btCollisionShape;
 struct btOverlapFilterCallback;
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::physics {
 
+struct Pose;
 class Collider;
 class Joint;
 class Rigidbody;
@@ -114,6 +119,7 @@ private:
     Collider* ColliderOf(const btCollisionObject* o, int childIndex) const;
     Rigidbody* BodyOf(const btCollisionObject* o) const;
     void DropPairsOf(const Collider* c);
+    static Pose LocalInBody(const Collider* c, const Transform* bodyObject);
 
     std::shared_ptr<int> life_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

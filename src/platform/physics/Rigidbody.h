@@ -38,7 +38,8 @@ public:
     void SetDrag(float drag) { drag_ = drag; }
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag) { angularDrag_ = drag; }
-    // Radians per second; the wheels of the ride spin up to a few hundred.
+    // Radians per second, 7 unless set: a tumbling frame stays readable; the ride sets its
+    // wheels to their speed rating (a few hundred).
     float maxAngularVelocity() const { return maxAngularVelocity_; }
     void SetMaxAngularVelocity(float w);
 

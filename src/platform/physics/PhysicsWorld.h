@@ -110,7 +110,7 @@ private:
     void Reinsert(btCollisionObject* o);
     void ProcessRefilters();
     void DetachColliders(Rigidbody* b);
-    void SyncFromTransforms(float dt);
+    void SyncFromTransforms();
     void Teleport(Rigidbody* b);
     void WriteBack();
     void PlaceAttachedTriggers(Rigidbody* b);

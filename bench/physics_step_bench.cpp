@@ -1,10 +1,14 @@
 // Cost of one fixed step of a bike-like rig (frame, two forks, two wheels, a suspension spring,
 // two ground rays and a body trigger) on a 2 km ground polyline: through our physics components
 // and the frame loop, and the same rig written directly against Bullet, in the same run.
-// Targets: wrapper / bare at most 1.25, and at least 2,000 steps per second.
+// Targets: wrapper / bare at most 1.25, and at least 2,000 steps per second. The ratio printed at
+// the end is the interleaved one (both rigs in turns), which other load on the machine cannot skew.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -237,6 +241,7 @@ btRigidBody* AddBody(BareRig& r, btCollisionShape* shape, const Part& p) {
     body->setAngularFactor(btVector3(0, 0, 1));
     body->setActivationState(DISABLE_DEACTIVATION);
     body->setFlags(0);
+    body->setFriction(0.6f);
     r.world.addRigidBody(body.get());
     r.bodies.push_back(std::move(body));
     return r.bodies.back().get();
@@ -278,7 +283,14 @@ std::unique_ptr<BareRig> BuildBareRig() {
     btRigidBody* rearFork = AddBody(*r, box(kForkSize), kRearFork);
     r->frontWheel = AddBody(*r, wheelShape(), kFrontWheel);
     r->rearWheel = AddBody(*r, wheelShape(), kRearWheel);
-    for (btRigidBody* w : {r->frontWheel, r->rearWheel}) w->setFriction(0.9f);
+    for (btRigidBody* w : {r->frontWheel, r->rearWheel}) {
+        w->setFriction(0.9f);
+        // As the wrapper's rig: tyres pass through the frame and the forks.
+        for (btRigidBody* part : {r->frame, frontFork, rearFork}) {
+            w->setIgnoreCollisionCheck(part, true);
+            part->setIgnoreCollisionCheck(w, true);
+        }
+    }
 
     auto local = [](btRigidBody* b, const Vector3& worldPoint) {
         return btTransform(btQuaternion::getIdentity(), b->getWorldTransform().invXform(btVector3(worldPoint.x, worldPoint.y, worldPoint.z)));
@@ -292,6 +304,7 @@ std::unique_ptr<BareRig> BuildBareRig() {
     spring->setStiffness(1, 1500);
     spring->setDamping(1, 230);
     spring->setEquilibriumPoint(1, 0);
+    for (int a = 0; a < 6; ++a) spring->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, a);
     r->suspension = spring;
     r->joints.emplace_back(spring);
     auto hinge = [&](btRigidBody* a, btRigidBody* b, const Vector3& at, bool limited) {
@@ -378,23 +391,62 @@ void BM_BareBulletStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond);
 
+// Both rigs in turns of 250 steps, timed on this thread's CPU clock, so that load from other
+// processes and clock changes hit both alike. Reports the median of the turns' ratios.
+double ThreadSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void BM_InterleavedRatio(benchmark::State& state) {
+    RideStep* rig = BuildWrapperRig();
+    auto& eng = Engine::Get();
+    eng.StepFrames(50, kDt);
+    auto bare = BuildBareRig();
+    for (int i = 0; i < 50; ++i) BareStep(*bare);
+    constexpr int kTurn = 250;
+    std::vector<double> ratios;
+    double wrapperTotal = 0, bareTotal = 0;
+    for (auto _ : state) {
+        double t0 = ThreadSeconds();
+        for (int i = 0; i < kTurn; ++i) eng.Frame(kDt);
+        double t1 = ThreadSeconds();
+        for (int i = 0; i < kTurn; ++i) BareStep(*bare);
+        double t2 = ThreadSeconds();
+        wrapperTotal += t1 - t0;
+        bareTotal += t2 - t1;
+        ratios.push_back((t1 - t0) / (t2 - t1));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    state.counters["ratio_total"] = wrapperTotal / bareTotal;
+    state.counters["wrapper_us"] = wrapperTotal / static_cast<double>(ratios.size() * kTurn) * 1e6;
+    state.counters["bare_us"] = bareTotal / static_cast<double>(ratios.size() * kTurn) * 1e6;
+    (void)rig;
+    Engine::Reset();
+}
+BENCHMARK(BM_InterleavedRatio)->Iterations(40)->Unit(benchmark::kMillisecond);
+
 // Prints the ratio of the two at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_name.function_name == "BM_WrapperStep") wrapper = r.GetAdjustedRealTime();
-            if (r.run_name.function_name == "BM_BareBulletStep") bare = r.GetAdjustedRealTime();
+            if (r.run_name.function_name != "BM_InterleavedRatio") continue;
+            auto get = [&](const char* k) { return r.counters.count(k) ? static_cast<double>(r.counters.at(k)) : 0.0; };
+            median = get("ratio_median");
+            wrapperUs = get("wrapper_us");
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (wrapper > 0 && bare > 0)
+        if (median > 0)
             std::printf("wrapper / bare Bullet per fixed step: %.3f (target <= 1.25); wrapper %.0f steps/s (target >= 2000)\n",
-                        wrapper / bare, 1e6 / wrapper);
+                        median, 1e6 / wrapperUs);
     }
-    double wrapper = 0, bare = 0;
+    double median = 0, wrapperUs = 0;
 };
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// A virtual camera: a pose the real camera can take. With a follow target it places its own
+// object at the target's position plus an offset (damped when a damping time is set); with a
+// look-at target it turns its object toward that target. Without targets it is wherever its
+// object is. The camera brain shows the live one: the active camera of highest priority, the
+// most recently activated on a tie.
+#include <cstdint>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Object.h"
+
+namespace engine::cameras {
+
+// Rotation whose forward (z) is `forward` and whose up is as close to `up` as it can be.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
+
+class VirtualCamera : public Component {
+    ENGINE_CLONEABLE(VirtualCamera)
+public:
+    VirtualCamera() = default;
+    VirtualCamera(const VirtualCamera& o);
+
+    int priority() const { return priority_; }
+    void SetPriority(int p);
+
+    Transform* follow() const;
+    void SetFollow(Transform* target);
+    Transform* lookAt() const;
+    void SetLookAt(Transform* target);
+    // World-space offsets from the targets.
+    Vector3 followOffset() const { return followOffset_; }
+    void SetFollowOffset(const Vector3& o) { followOffset_ = o; }
+    Vector3 lookAtOffset() const { return lookAtOffset_; }
+    void SetLookAtOffset(const Vector3& o) { lookAtOffset_ = o; }
+    // Seconds to close most of the gap to the follow point; 0 follows rigidly.
+    float followDamping() const { return followDamping_; }
+    void SetFollowDamping(float seconds) { followDamping_ = seconds > 0 ? seconds : 0; }
+    // Lens, for a renderer that wants it; blended by the brain.
+    float fieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+
+    // Moves the camera's object to its pose for this frame (once per frame).
+    void UpdateState(float dt);
+
+    // Active cameras in activation order.
+    static std::vector<VirtualCamera*> ActiveCameras();
+    uint64_t activationStamp() const { return stamp_; }
+
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    int priority_ = 10;
+    Handle<GameObject> follow_, lookAt_;
+    Vector3 followOffset_{};
+    Vector3 lookAtOffset_{};
+    float followDamping_ = 0;
+    float fieldOfView_ = 60;
+    uint64_t stamp_ = 0;
+    int64_t updatedFrame_ = -1;
+};
+
+}  // namespace engine::cameras

@@ -1,0 +1,14 @@
+#include "physics/FixedJoint.h"
+
+#include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
+
+#include "physics/BulletMath.h"
+
+namespace engine::physics {
+
+std::unique_ptr<btTypedConstraint> FixedJoint::CreateConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
+                                                                const btTransform& frameB) {
+    return std::make_unique<btFixedConstraint>(a, b, frameA, frameB);
+}
+
+}  // namespace engine::physics

@@ -4,6 +4,7 @@
 #include "menu/ErrorMessage.h"
 #include "menu/LoadManager.h"
 #include "menu/TimeChecker.h"
+#include "ride/scenes/RideScene.h"
 #include "menu/StartUp.h"
 
 namespace {
@@ -39,13 +40,13 @@ void RegisterGameScenes() {
         {2, Mainmenu, Placeholder(Mainmenu)},
         {3, Garage, Placeholder(Garage)},
         {4, Story, Placeholder(Story)},
-        {5, "scene1", Placeholder("scene1")},
-        {6, "scene2", Placeholder("scene2")},
-        {7, "scene3", Placeholder("scene3")},
-        {8, "scene4", Placeholder("scene4")},
-        {9, "scene5", Placeholder("scene5")},
-        {10, "scene6", Placeholder("scene6")},
-        {11, "scene7", Placeholder("scene7")},
+        {5, "scene1", RideSceneBuilder("scene1")},
+        {6, "scene2", RideSceneBuilder("scene2")},
+        {7, "scene3", RideSceneBuilder("scene3")},
+        {8, "scene4", RideSceneBuilder("scene4")},
+        {9, "scene5", RideSceneBuilder("scene5")},
+        {10, "scene6", RideSceneBuilder("scene6")},
+        {11, "scene7", RideSceneBuilder("scene7")},
         {12, "verrin_conv", Placeholder("verrin_conv")},
         {13, "tobran", Placeholder("tobran")},
         {FreeRoamIndex, FreeRoam, Placeholder(FreeRoam)},

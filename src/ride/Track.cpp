@@ -195,36 +195,50 @@ engine::GameObject* BuildTrack(const TrackData& track) {
         r->SetColor(k % 2 ? Color{0.05f, 0.05f, 0.05f, 1} : Color{0.97f, 0.97f, 0.97f, 1});
     }
 
-    // Scenery: two bands of silhouettes behind the track, sized by the backdrop style.
+    // Scenery: two skylines far behind the track, drawn like the ground down to the bottom of
+    // the view, so the distance moves slower than the track as the camera follows the bike.
     auto* scenery = GameObject::Create("Scenery");
-    const bool city = track.theme.backdrop == "city";
-    const float begin = track.points.front().x, end = track.points.back().x;
+    const float begin = track.points.front().x - 400, end = track.points.back().x + 400;
     Random::InitState(static_cast<uint32_t>(std::hash<std::string>{}(track.name)));
+    const std::string& style = track.theme.backdrop;
     for (int band = 0; band < 2; ++band) {
-        float z = band == 0 ? 60.0f : 25.0f;
-        float spacing = city ? (band == 0 ? 14.0f : 9.0f) : (band == 0 ? 40.0f : 24.0f);
-        Color c = band == 0 ? track.theme.far : track.theme.near;
-        for (float x = begin; x < end; x += spacing) {
-            float h;
-            if (track.theme.backdrop == "peaks") h = Random::Range(18.0f, 45.0f) * (band == 0 ? 1.4f : 0.8f);
-            else if (track.theme.backdrop == "dunes") h = Random::Range(4.0f, 10.0f);
-            else if (city) h = Random::Range(8.0f, band == 0 ? 40.0f : 22.0f);
-            else h = Random::Range(8.0f, 20.0f) * (band == 0 ? 1.3f : 0.9f);
-            auto* piece = GameObject::Create(city ? "building" : "hill", scenery->transform());
-            float w = city ? spacing * 0.8f : spacing * 1.6f;
-            piece->transform()->SetPosition({x, track.HeightAt(x) - 2 + h / 2, z});
-            auto* r = piece->AddComponent<render::ShapeRenderer>();
-            if (city) {
-                r->size = {w, h, 4};
+        const float z = band == 0 ? 140.0f : 45.0f;
+        const float scale = band == 0 ? 1.8f : 0.45f;  // far silhouettes are bigger, near ones stay low
+        std::vector<Vector2> sky;
+        float x = begin;
+        float base = track.HeightAt(track.startX) - 2;
+        while (x < end) {
+            if (style == "city") {
+                float w = Random::Range(8.0f, 22.0f) * scale;
+                float h = Random::Range(6.0f, 26.0f) * scale;
+                sky.push_back({x, base + h});
+                sky.push_back({x + w, base + h});
+                x += w + Random::Range(0.5f, 3.0f) * scale;
+                sky.push_back({x - 0.01f, base + Random::Range(1.0f, 4.0f) * scale});
+            } else if (style == "peaks") {
+                float w = Random::Range(30.0f, 70.0f) * scale;
+                sky.push_back({x, base + Random::Range(4.0f, 10.0f) * scale});
+                sky.push_back({x + w * 0.5f, base + Random::Range(18.0f, 40.0f) * scale});
+                x += w;
             } else {
-                // A squashed sphere makes a rounded hill.
-                float d = w * 1.2f;
-                r->shape = render::Shape::Sphere;
-                r->size = {d, d, d};
-                piece->transform()->SetLocalScale({1, h / d, 1});
+                // Rolling hills or dunes: a few soft bumps.
+                float w = Random::Range(40.0f, 90.0f) * scale;
+                float h = (style == "dunes" ? Random::Range(3.0f, 9.0f) : Random::Range(6.0f, 16.0f)) * scale;
+                for (int k = 0; k < 8; ++k) {
+                    float t = k / 8.0f;
+                    sky.push_back({x + w * t, base + h * (0.5f - 0.5f * std::cos(t * 2 * kPi)) + 1});
+                }
+                x += w;
             }
-            r->SetColor(c);
         }
+        auto* layer = GameObject::Create(band == 0 ? "FarSkyline" : "NearSkyline", scenery->transform());
+        layer->transform()->SetPosition({0, 0, z});
+        auto* r = layer->AddComponent<render::ShapeRenderer>();
+        r->shape = render::Shape::Ground;
+        r->points = std::move(sky);
+        r->groundDepth = 1;
+        r->edgeWidth = 0;
+        r->SetColor(band == 0 ? track.theme.far : track.theme.near);
     }
     return checkpoints;
 }

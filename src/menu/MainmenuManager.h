@@ -12,7 +12,6 @@
 #include "core/Core.h"
 #include "menu/Records.h"
 #include "net/Request.h"
-#include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"
 

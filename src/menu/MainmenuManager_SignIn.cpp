@@ -23,6 +23,7 @@
 #include "ride/StoryModeScript.h"
 #include "store/EncryptedPreferences.h"
 #include "store/Preferences.h"
+#include "ui/Image.h"
 
 using engine::device::Device;
 using engine::store::EncryptedPreferences;

@@ -13,6 +13,7 @@
 #include "ride/StoryModeScript.h"
 #include "server/AccountTestHelpers.h"
 #include "services/fakes/FakeServices.h"
+#include "ui/Image.h"
 
 using engine::GameObject;
 using engine::device::Device;

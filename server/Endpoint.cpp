@@ -32,6 +32,13 @@ std::string Dump(const nlohmann::ordered_json& json) {
 void Write(Reply reply, const std::optional<FaultSwitch>& fault, httplib::Response& res) {
     if (fault && fault->kind == Fault::DropMember && !reply.text && reply.json.is_object())
         reply.json.erase(fault->member);
+    if (fault && fault->kind == Fault::SetMembers && !reply.text && reply.json.is_object()) {
+        auto members = nlohmann::ordered_json::parse(fault->members, nullptr, /*allow_exceptions=*/false);
+        if (members.is_object())
+            for (auto& [name, value] : members.items()) reply.json[name] = value;
+        else
+            Log()->warn("fault on {}: the members to set are not a JSON object", fault->members);
+    }
     std::string body = reply.text ? *reply.text : Dump(reply.json);
     std::string type = reply.text ? "text/plain; charset=utf-8" : "application/json";
     if (fault && fault->kind == Fault::Truncated) body.resize(body.size() / 2);

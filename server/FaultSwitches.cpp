@@ -11,9 +11,9 @@ std::string FaultSwitches::Key(std::string_view path) {
     return std::string(path);
 }
 
-void FaultSwitches::Set(std::string_view path, Fault kind, std::string member) {
+void FaultSwitches::Set(std::string_view path, Fault kind, std::string member, std::string members) {
     std::lock_guard lock(mutex_);
-    switches_[Key(path)] = FaultSwitch{kind, std::move(member)};
+    switches_[Key(path)] = FaultSwitch{kind, std::move(member), std::move(members)};
 }
 
 void FaultSwitches::Clear(std::string_view path) {
@@ -39,6 +39,7 @@ std::optional<Fault> FaultSwitches::Parse(std::string_view name) {
     if (name == "truncated") return Fault::Truncated;
     if (name == "notjson") return Fault::NotJson;
     if (name == "drop") return Fault::DropMember;
+    if (name == "set") return Fault::SetMembers;
     return std::nullopt;
 }
 

@@ -8,6 +8,9 @@
 //   Truncated  the endpoint runs, its reply body is cut in half
 //   NotJson    the endpoint runs, the body is an HTML error page with status 200
 //   DropMember the endpoint runs, the named top-level member is removed from its JSON reply
+//   SetMembers the endpoint runs, then each member of the given JSON object replaces (or is added
+//              to) the top-level member of that name in its JSON reply: replies the server would
+//              not send itself (a refusal code, an odd bike list)
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -17,18 +20,19 @@
 
 namespace gameserver {
 
-enum class Fault { Http500, Stall, Truncated, NotJson, DropMember };
+enum class Fault { Http500, Stall, Truncated, NotJson, DropMember, SetMembers };
 
 struct FaultSwitch {
     Fault kind = Fault::Http500;
-    std::string member;  // DropMember only
+    std::string member;   // DropMember only
+    std::string members;  // SetMembers only: a JSON object text
 };
 
 class FaultSwitches {
 public:
     // `path` is the endpoint path after the base ("signin/"); a leading "/v2/bike_kestrine/"
     // or "/" is ignored.
-    void Set(std::string_view path, Fault kind, std::string member = {});
+    void Set(std::string_view path, Fault kind, std::string member = {}, std::string members = {});
     void Clear(std::string_view path);
     void ClearAll();
     std::optional<FaultSwitch> Get(std::string_view path) const;
@@ -38,7 +42,8 @@ public:
     void StallBegins() { ++stallsHeld_; }
     void StallEnds() { --stallsHeld_; }
 
-    // Names used by the test-control endpoint: "http500", "stall", "truncated", "notjson", "drop".
+    // Names used by the test-control endpoint: "http500", "stall", "truncated", "notjson", "drop",
+    // "set".
     static std::optional<Fault> Parse(std::string_view name);
 
 private:

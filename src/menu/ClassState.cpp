@@ -8,6 +8,7 @@
 #include "menu/Notices.h"
 #include "menu/TimeChecker.h"
 #include "menu/analytics_manager.h"
+#include "ride/StoryModeScript.h"
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
@@ -17,5 +18,6 @@ void ResetAllClassState() {
     analytics_manager::ResetClassState();
     CheckNotification::notiMsg.clear();
     ErrorMessage::ResetClassState();
+    StoryModeScript::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

@@ -11,6 +11,13 @@
 
 #include "core/Core.h"
 #include "menu/Records.h"
+#include "net/Request.h"
+#include "ui/InputField.h"
+#include "ui/Text.h"
+
+class push_link_script;
+class analytics_manager;
+class Reply;
 
 // The player state at process start; MainmenuManager::ResetClassState() puts it back.
 struct MainmenuClassState {
@@ -183,6 +190,11 @@ public:
     // Puts every class-level field back to its value at process start (tests).
     static void ResetClassState();
 
+    // The selected owned bike, or null when storyModeBike does not index the list (a sign-in
+    // reply cut short leaves the list emptied with the old index standing). Readers of the
+    // selected bike go through this instead of indexing bikePurchaseList themselves.
+    static std::shared_ptr<BikeObject> SelectedOwnedBike();
+
     // Per-scene defaults of the controller object.
     std::vector<std::string> badgeNames = {
         "NOVICE",           "ROOKIE",           "RIDER",             "BIKER",
@@ -196,4 +208,80 @@ public:
     int player_limit = 10;
     std::vector<std::string> rewardString = std::vector<std::string>(2);
     std::vector<std::string> rewardArray = std::vector<std::string>(100);
+
+    // --- Sign-in, registration and the profile reply (MainmenuManager_SignIn.cpp) ----------
+    // The account name to sign in with (the device id for a guest), and what the forms typed.
+    std::string myName;
+    std::string pwd;
+    std::string email;
+    bool autoLoginFlag = false;     // the running Login was started by the menu, not the player
+    bool tryToOpenProfile = false;  // the player asked for the profile before being signed in
+
+    // Scene objects the sign-in touches; the menu scene sets them, and any left unset is skipped.
+    engine::Handle<engine::GameObject> loginUI;
+    engine::Handle<engine::GameObject> loginErrorMsg;
+    engine::Handle<engine::GameObject> continue_loading;
+    engine::Handle<engine::GameObject> lodingprocess;
+    engine::Handle<engine::ui::Text> shopCash;    // its parent object is the wallet display
+    engine::Handle<engine::ui::Text> shopCoupon;
+    engine::Handle<engine::ui::Text> profileName;
+    engine::Handle<engine::GameObject> updationlink;
+    engine::Handle<engine::GameObject> bundlePackOffer;
+    engine::Handle<engine::ui::Text> daysLeftInBundle;
+    engine::Handle<engine::GameObject> inappPopUpParent;
+    engine::Handle<engine::GameObject> bundlePopUp;
+    engine::Handle<engine::ui::Text> InappTimeText;
+    engine::Handle<engine::ui::Text> OfferText;
+    // The event challenge-series entry and its completed look.
+    std::vector<engine::Handle<engine::GameObject>> zbrChallengeEvent;
+    engine::Handle<engine::GameObject> deleteUserButton;
+    engine::Handle<engine::ui::InputField> userNameText;  // registration form: name
+    engine::Handle<engine::ui::InputField> sigInNameText;  // sign-in form: name
+    engine::Handle<push_link_script> pushLinkScript;
+    engine::Handle<analytics_manager> AnalyticsManager;
+
+    // Automatic sign-in by myName; registration and sign-in from the forms (myName, pwd, email).
+    engine::Routine Login();
+    engine::Routine RegisterLogin();
+    engine::Routine RegisterSignin();
+    void SHOWSERVERMESSAGE(std::string msg);
+    void set_cash_coupon_to_lobby();
+    // One tick of the bundle-offer countdown, run once per second by name.
+    void InappTimeFn();
+
+    // The account name kept on this device: only in the encrypted store, since the automatic
+    // sign-in reaches the account with the name alone. A plain copy left by an older version is
+    // moved into the encrypted store and removed. Empty when none is stored.
+    static std::string StoredAccountName();
+    static void StoreAccountName(const std::string& name);
+    // The name a menu start signs in with: the stored account name, else the device id once the
+    // player chose to play as a guest ("RegStatus" set); none on a first start.
+    static std::optional<std::string> AutoLoginName();
+
+    // --- Filled in by the panels that own them -----------------------------------------------
+    engine::Routine CalculateEnergy();       // energy refill count (energy panel)
+    void DailyBonusCheck();                  // daily-bonus fetch (energy panel)
+    void ProfilePanelSelect();               // opens the profile page (profile panel)
+    void StoryPanelSelect();                 // opens the story panel (menu panels)
+    void EnableDisableDeleteUserButton();    // account deletion shown except for a guest
+
+    ENGINE_METHODS(MainmenuManager, ENGINE_METHOD(Login), ENGINE_METHOD(RegisterLogin),
+                   ENGINE_METHOD(RegisterSignin), ENGINE_METHOD(SHOWSERVERMESSAGE),
+                   ENGINE_METHOD(set_cash_coupon_to_lobby), ENGINE_METHOD(InappTimeFn),
+                   ENGINE_METHOD(CalculateEnergy), ENGINE_METHOD(DailyBonusCheck),
+                   ENGINE_METHOD(ProfilePanelSelect), ENGINE_METHOD(StoryPanelSelect),
+                   ENGINE_METHOD(EnableDisableDeleteUserButton))
+
+private:
+    enum class SignInKind { Automatic, Registration, SignInForm };
+    // The reply handling the three sign-ins share; a missing or malformed profile member ends
+    // the calling routine there (engine::RoutineStop).
+    void HandleSignInReply(SignInKind kind, const engine::net::Request& request);
+    void ApplyProfile(SignInKind kind, const Reply& reply);
+    void SelectStoryModeBike();
+    void OpenPanelAfterSignIn(SignInKind kind);
+    void LoginClosingSteps(const Reply& reply);
+    void ShowEventSeriesCompleted();
+    void ShowWallet();
+    void EndSignIn();
 };

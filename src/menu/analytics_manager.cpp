@@ -1,6 +1,7 @@
 #include "menu/analytics_manager.h"
 
 #include "menu/ErrorTable.h"
+#include "services/Services.h"
 
 void analytics_manager::ErrorLoger(int code) {
     errorDetail = ErrorText(code);
@@ -13,3 +14,5 @@ void analytics_manager::ResetClassState() {
     errorCode = 40;
     errorNoted = false;
 }
+
+void analytics_manager::BundleShown() { engine::services::Services::Get().analytics().LogEvent("BundleShown"); }

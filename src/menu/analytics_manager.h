@@ -15,4 +15,7 @@ public:
     // Records an error by its code (0 to 32; any other reads "INVALID ERROR CODE").
     static void ErrorLoger(int code);
     static void ResetClassState();
+
+    // The bundle offer was shown to the player.
+    void BundleShown();
 };

@@ -40,6 +40,17 @@ TEST_F(ChildServerTest, StartsOnAFreePortAndTakesFaultsThroughTheTestControls) {
                                "application/x-www-form-urlencoded");
     EXPECT_EQ(dropped->body, "{}");
 
+    client.Post("/test/fault",
+                Form({{"path", "checkusername/"}, {"kind", "set"}, {"members", R"({"result":"alreadyexist"})"}}),
+                "application/x-www-form-urlencoded");
+    auto replaced = client.Post(LocalServer::Path("checkusername/"),
+                                Form({{"Content-Type", "application/json"}, {"username", "x"}}),
+                                "application/x-www-form-urlencoded");
+    EXPECT_EQ(replaced->body, R"({"result":"alreadyexist"})");
+    auto notAnObject = client.Post("/test/fault", Form({{"path", "signin/"}, {"kind", "set"}, {"members", "[1]"}}),
+                                   "application/x-www-form-urlencoded");
+    EXPECT_EQ(notAnObject->status, 400);
+
     auto bad = client.Post("/test/fault", Form({{"path", "time_now/"}, {"kind", "explode"}}),
                            "application/x-www-form-urlencoded");
     EXPECT_EQ(bad->status, 400);

@@ -58,6 +58,24 @@ TEST_F(FaultSwitchTest, DropMemberRemovesOnlyThatMember) {
     EXPECT_FALSE(CookieOf(res).empty());  // the endpoint did its work
 }
 
+TEST_F(FaultSwitchTest, SetMembersReplacesAndAddsOnlyThoseMembers) {
+    server.faults().Set("signin/", Fault::SetMembers, {},
+                        R"({"ServerMessage":[1011,0,"Account suspended"],"Cash":"5","Extra":true})");
+    auto res = SignIn(server, "device-1");
+    auto body = nlohmann::ordered_json::parse(res->body);
+    EXPECT_EQ(body["ServerMessage"], nlohmann::ordered_json::parse(R"([1011,0,"Account suspended"])"));
+    EXPECT_EQ(body["Cash"], "5");
+    EXPECT_EQ(body["Extra"], true);
+    EXPECT_EQ(body["Coupon"], "10");
+    std::vector<std::string> order;
+    for (const auto& [key, value] : body.items()) order.push_back(key);
+    EXPECT_EQ(order[1], "ServerMessage") << "a replaced member keeps its place";
+    EXPECT_EQ(order.back(), "Extra") << "a new one comes last";
+
+    server.faults().Set("signin/", Fault::SetMembers, {}, "not json");
+    EXPECT_EQ(Body(SignIn(server, "device-1"))["Cash"], "1000") << "an unusable set changes nothing";
+}
+
 TEST_F(FaultSwitchTest, Http500AnswersBeforeTheEndpointDoesAnything) {
     server.faults().Set("registeruser/", Fault::Http500);
     auto res = Register(server, "device-1", "Rider", "pw");

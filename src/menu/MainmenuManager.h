@@ -277,6 +277,7 @@ private:
     // The reply handling the three sign-ins share; a missing or malformed profile member ends
     // the calling routine there (engine::RoutineStop).
     void HandleSignInReply(SignInKind kind, const engine::net::Request& request);
+    void ApplySignInReply(SignInKind kind, const engine::net::Request& request);
     void ApplyProfile(SignInKind kind, const Reply& reply);
     void SelectStoryModeBike();
     void OpenPanelAfterSignIn(SignInKind kind);

@@ -93,6 +93,17 @@ engine::Routine MainmenuManager::RegisterSignin() {
 // --- The reply ---------------------------------------------------------------------------------
 
 void MainmenuManager::HandleSignInReply(SignInKind kind, const engine::net::Request& request) {
+    try {
+        ApplySignInReply(kind, request);
+    } catch (const engine::RoutineStop&) {
+        // A reply cut short at a bad member applies nothing more, but the waiting overlays must
+        // not stay over the menu for good.
+        EndSignIn();
+        throw;
+    }
+}
+
+void MainmenuManager::ApplySignInReply(SignInKind kind, const engine::net::Request& request) {
     if (request.failed()) {
         engine::log::Info("sign-in did not reach the server: {}", request.error());
         CheckNotification::notiMsg = LocalisationSystem::GetLocalisedString("cant_connect");

@@ -317,7 +317,8 @@ TEST_F(SignInTest, AReplyMissingAMemberStopsThereWithWhatCameBefore) {
     EXPECT_FALSE(MainmenuManager::user_id.has_value());
     EXPECT_FALSE(WebServices::login_status) << "the new session's cookie is taken, the sign-in never completes";
     EXPECT_FALSE(MainmenuManager::isLoginEnded) << "no closing steps";
-    EXPECT_TRUE(Shown(menu->continue_loading)) << "the overlays stay";
+    EXPECT_FALSE(Shown(menu->continue_loading)) << "the waiting overlays do not stay over the menu";
+    EXPECT_FALSE(Shown(menu->lodingprocess));
 
     // The sign-out at the head of the reply emptied the bikes; the old selection points past them.
     EXPECT_TRUE(MainmenuManager::bikePurchaseList.empty());

@@ -1,5 +1,7 @@
 #include "menu/ClassState.h"
 
+#include "bike/LoderClass.h"
+
 #include "core/DateTime.h"
 #include "menu/ErrorMessage.h"
 #include "Localisation/LocalisationSystem.h"
@@ -11,6 +13,7 @@
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
+    LoderClass::ResetClassState();
     WebServices::ResetClassState();
     LocalisationSystem::ResetClassState();
     TimeChecker::ResetClassState();

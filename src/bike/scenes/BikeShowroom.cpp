@@ -51,9 +51,11 @@ void Shelf(int row) {
 namespace BikeShowroom {
 
 Vector3 StandOf(int k) {
-    int row = 2 - k / kColumns, column = k % kColumns;
-    return {(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kColumnSpacing, ShelfHeight(row) + kDrop, 0};
+    int column = k % kColumns;
+    return {(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kColumnSpacing, ShelfUnder(k) + kDrop, 0};
 }
+
+float ShelfUnder(int k) { return ShelfHeight(2 - k / kColumns); }
 
 Vector3 CameraPosition() { return {0, 2.92f, -9.6f}; }
 

@@ -11,8 +11,10 @@ inline constexpr int kBuildIndex = 16;
 
 void Build(engine::Scene& scene);
 
-// Where bike k stands (its model root), and the camera that frames all twelve.
+// Where bike k is let down (its model root, a little above its shelf), the shelf's height under
+// it, and the camera that frames all twelve.
 engine::Vector3 StandOf(int bikeTypeNo);
+float ShelfUnder(int bikeTypeNo);
 engine::Vector3 CameraPosition();
 inline constexpr float kCameraFov = 40;
 

@@ -120,6 +120,27 @@ void Capsule(GameObject* go, NodeBuilder& nb, const char* material, float radius
     }
 }
 
+// A limb hanging along -y from its joint: one collider on the bone, and its look in two halves.
+// Short pieces sort in front of the bike's parts where the rider's leg and arm cover them.
+void Limb(GameObject* bone, NodeBuilder& nb, float radius, float length) {
+    auto* c = bone->AddComponent<engine::physics::CapsuleCollider>();
+    c->SetRadius(radius);
+    c->SetHeight(length + radius);
+    c->SetCenter({0, -length / 2, 0});
+    c->SetDirection(1);
+    for (int half = 0; half < 2; ++half) {
+        GameObject* piece = GameObject::Create(half == 0 ? "limb_upper" : "limb_lower", bone->transform());
+        piece->SetLayer(BikeLayers::Ragdoll);
+        auto* r = piece->AddComponent<engine::render::ShapeRenderer>();
+        r->shape = engine::render::Shape::Capsule;
+        r->size = {2 * radius, length / 2 + 2 * radius, 0};
+        r->center = {0, -length * (half == 0 ? 0.25f : 0.75f), 0};
+        r->axis = 1;
+        r->segments = 16;
+        r->SetSharedMaterial(nb.Material("suit"));
+    }
+}
+
 void Ball(GameObject* go, NodeBuilder& nb, const char* material, float radius, Vector3 center) {
     auto* r = go->AddComponent<engine::render::ShapeRenderer>();
     r->shape = engine::render::Shape::Sphere;
@@ -292,19 +313,17 @@ bool RiderBuilder::Build(GameObject* player, const RiderTargets& targets) {
         float z = side == 0 ? -1.0f : 1.0f;
         GameObject* upperArm =
             Bone(std::string("UpperArm") + s, torso, {0, shoulderY, z * d.shoulderWidth / 2}, a.upperArm - a.torso, d.upperArm.mass);
-        Capsule(upperArm, nb, "suit", d.upperArm.radius, d.upperArm.length + d.upperArm.radius, {0, -d.upperArm.length / 2, 0}, 1,
-                true);
+        Limb(upperArm, nb, d.upperArm.radius, d.upperArm.length);
         GameObject* lowerArm =
             Bone(std::string("LowerArm") + s, upperArm, {0, -d.upperArm.length, 0}, a.lowerArm - a.upperArm, d.lowerArm.mass);
-        Capsule(lowerArm, nb, "suit", d.lowerArm.radius, d.lowerArm.length, {0, -d.lowerArm.length / 2, 0}, 1, true);
+        Limb(lowerArm, nb, d.lowerArm.radius, d.lowerArm.length);
         Ball(Part("Glove" + std::string(s), lowerArm, {0, -d.lowerArm.length, 0}, 0), nb, "gloves", d.lowerArm.radius * 1.35f, {});
 
         GameObject* upperLeg = Bone(std::string("UpperLeg") + s, hips, {0, 0, z * d.hipWidth / 2}, a.upperLeg, d.upperLeg.mass);
-        Capsule(upperLeg, nb, "suit", d.upperLeg.radius, d.upperLeg.length + d.upperLeg.radius, {0, -d.upperLeg.length / 2, 0}, 1,
-                true);
+        Limb(upperLeg, nb, d.upperLeg.radius, d.upperLeg.length);
         GameObject* lowerLeg =
             Bone(std::string("LowerLeg") + s, upperLeg, {0, -d.upperLeg.length, 0}, a.lowerLeg - a.upperLeg, d.lowerLeg.mass);
-        Capsule(lowerLeg, nb, "suit", d.lowerLeg.radius, d.lowerLeg.length, {0, -d.lowerLeg.length / 2, 0}, 1, true);
+        Limb(lowerLeg, nb, d.lowerLeg.radius, d.lowerLeg.length);
         // The boot stays level with the peg whatever the shin's angle.
         GameObject* boot = Part("Boot" + std::string(s), lowerLeg, {0, -d.lowerLeg.length, 0}, -a.lowerLeg);
         auto* r = boot->AddComponent<engine::render::ShapeRenderer>();

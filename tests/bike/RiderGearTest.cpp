@@ -86,7 +86,7 @@ TEST_F(RiderGearTest, OutfitsPaintTheSuitAndNumbersOutsideTheListAreIgnored) {
     const engine::Color suit = loder->outFitTextures[13];
     EXPECT_EQ(Look("PlayerTexture"), suit);
     // Every part of the suit wears the same paint.
-    EXPECT_EQ(Rider("UpperLeg_L")->GetComponent<engine::render::ShapeRenderer>()->color(), suit);
+    EXPECT_EQ(Rider("UpperLeg_L")->GetComponentInChildren<engine::render::ShapeRenderer>()->color(), suit);
     for (int n : {static_cast<int>(loder->outFitTextures.size()), -2, 1000}) {
         loder->ChangeOutFit(n);
         EXPECT_EQ(loder->outfitNo, n);

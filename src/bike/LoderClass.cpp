@@ -105,9 +105,10 @@ void LoderClass::Switch(GameObject* model, std::string_view parent, std::string_
 void LoderClass::LoadBikeObject() {
     GameObject* model = CurrentModel("LoadBikeObject");
     if (!model) return;
-    const int t = bikeObj->bikeTypeNo;
-    // The record is read afresh at each step, as a step may be called alone as well.
-    const BikeObject& r = *bikeObj;
+    // Held for the whole assembly, whatever a step might do to the class-level field.
+    const std::shared_ptr<BikeObject> record = bikeObj;
+    const BikeObject& r = *record;
+    const int t = r.bikeTypeNo;
     auto on = [t](std::initializer_list<int> models) {
         for (int m : models)
             if (m == t) return true;

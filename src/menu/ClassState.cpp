@@ -1,5 +1,7 @@
 #include "menu/ClassState.h"
 
+#include "bike/LoderClass.h"
+
 #include "core/DateTime.h"
 #include "menu/ErrorMessage.h"
 #include "Localisation/LocalisationSystem.h"
@@ -12,6 +14,7 @@
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
+    LoderClass::ResetClassState();
     WebServices::ResetClassState();
     LocalisationSystem::ResetClassState();
     TimeChecker::ResetClassState();

@@ -1,5 +1,6 @@
 #include "menu/SceneList.h"
 
+#include "bike/scenes/BikeShowroom.h"
 #include "core/Core.h"
 #include "menu/ErrorMessage.h"
 #include "menu/LoadManager.h"
@@ -51,5 +52,6 @@ void RegisterGameScenes() {
         {13, "tobran", Placeholder("tobran")},
         {FreeRoamIndex, FreeRoam, Placeholder(FreeRoam)},
         {15, "testscene", Placeholder("testscene")},
+        {BikeShowroom::kBuildIndex, BikeShowroom::kSceneName, BikeShowroom::Build},
     });
 }

@@ -1,6 +1,7 @@
 #include "menu/ClassState.h"
 
 #include "bike/LoderClass.h"
+#include "bike/RideClassState.h"
 
 #include "core/DateTime.h"
 #include "menu/ErrorMessage.h"
@@ -22,5 +23,6 @@ void ResetAllClassState() {
     CheckNotification::notiMsg.clear();
     ErrorMessage::ResetClassState();
     StoryModeScript::ResetClassState();
+    ResetRideClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

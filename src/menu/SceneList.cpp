@@ -53,5 +53,6 @@ void RegisterGameScenes() {
         {FreeRoamIndex, FreeRoam, Placeholder(FreeRoam)},
         {15, "testscene", Placeholder("testscene")},
         {BikeShowroom::kBuildIndex, BikeShowroom::kSceneName, BikeShowroom::Build},
+        {TestRide::kBuildIndex, TestRide::kSceneName, RideSceneBuilder(TestRide::kSceneName)},
     });
 }

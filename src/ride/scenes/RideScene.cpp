@@ -1,8 +1,8 @@
 #include "ride/scenes/RideScene.h"
 
 #include "core/Core.h"
-#include "render/Camera.h"
 #include "ride/Track.h"
+#include "ride/scenes/RideSceneParts.h"
 
 engine::SceneBuilder RideSceneBuilder(std::string sceneName) {
     return [sceneName](engine::Scene&) {
@@ -12,11 +12,6 @@ engine::SceneBuilder RideSceneBuilder(std::string sceneName) {
             engine::log::Error("ride map {}: {}", sceneName, error);
             return;
         }
-        BuildTrack(*track);
-        auto* camGo = engine::GameObject::Create("Main Camera");
-        camGo->transform()->SetPosition({track->startX + 6, track->HeightAt(track->startX) + 3.5f, -16});
-        auto* cam = camGo->AddComponent<engine::render::Camera>();
-        cam->fieldOfView = 45;
-        cam->backgroundColor = track->theme.sky;
+        RideSceneParts::Build(*track);
     };
 }

@@ -1,0 +1,135 @@
+#include "ride/scenes/RideSceneParts.h"
+
+#include <algorithm>
+
+#include "audio/AudioClip.h"
+#include "audio/AudioSource.h"
+#include "bike/BikeLayers.h"
+#include "bike/BikeModelLoader.h"
+#include "bike/BodyTrigger.h"
+#include "bike/Checkpoint.h"
+#include "bike/LoderClass.h"
+#include "bike/Motorcycle_Controller.h"
+#include "bike/SparkController.h"
+#include "menu/ChildLookup.h"
+#include "physics/PrimitiveColliders.h"
+#include "record/ReadRecorder.h"
+#include "record/RecordJson.h"
+#include "render/Camera.h"
+#include "render/ParticleEmitter.h"
+#include "render/ShapeRenderer.h"
+#include "ride/RideFollowCamera.h"
+#include "ride/scenes/RideHud.h"
+
+using engine::GameObject;
+
+namespace {
+
+// The rider's trigger: a ball around the head, on the rider's layer (so the bike's own parts
+// never touch it before a crash), tagged as the checkpoints look for the rider.
+constexpr float kHeadTriggerRadius = 0.2f;
+
+void AddCheckpoints(GameObject* checkpoints) {
+    if (!checkpoints) return;
+    for (engine::Transform* t : checkpoints->transform()->children()) {
+        GameObject* marker = t->gameObject();
+        auto* cp = marker->AddComponent<Checkpoint>();
+        if (engine::Transform* flag = t->Find("flag")) cp->objectToChangeColor = flag->gameObject()->GetComponent<engine::render::ShapeRenderer>();
+        auto* sound = marker->AddComponent<engine::audio::AudioSource>();
+        sound->SetClip(engine::audio::AudioClip::Find("CheckpointAudio"));
+        sound->SetPlayOnAwake(false);
+    }
+}
+
+}  // namespace
+
+namespace RideSceneParts {
+
+void AddRideParts(GameObject* model) {
+    if (!model) return;
+    engine::Transform* frame = model->transform()->Find("Body");
+    if (!frame) {
+        engine::log::Error("bike model '{}' has no 'Body': it cannot be ridden", model->name());
+        return;
+    }
+    auto* trigger = GameObject::Create("BodyTrigger", frame);
+    trigger->SetLayer(BikeLayers::Ragdoll);
+    trigger->SetTag("Player");
+    auto* ball = trigger->AddComponent<engine::physics::SphereCollider>();
+    ball->SetRadius(kHeadTriggerRadius);
+    ball->SetIsTrigger(true);
+    auto* bt = trigger->AddComponent<BodyTrigger>();
+    GameObject* head = getChildObject(model, "Head");
+    bt->follow = head ? head->transform() : nullptr;
+    if (head) trigger->transform()->SetPosition(head->transform()->position());
+
+    if (GameObject* bar = getChildObject(model, "12sbarCol")) {
+        auto* sparks = GameObject::Create("sparks", bar->transform());
+        auto* e = sparks->AddComponent<engine::render::ParticleEmitter>();
+        e->SetSparks();
+        bar->AddComponent<SparkController>()->sparkObj = sparks;
+    }
+    frame->gameObject()->AddComponent<RecordJson>()->SetEnabled(false);
+    frame->gameObject()->AddComponent<ReadRecorder>()->SetEnabled(false);
+}
+
+engine::Vector3 StartPosition(const TrackData& track, float x) {
+    // Both wheels sit about 0.7 either side of the model's origin; the higher ground under them
+    // carries the bike, let down from a hand's breadth.
+    float ground = std::max({track.HeightAt(x - 0.8f), track.HeightAt(x), track.HeightAt(x + 0.8f)});
+    return {x, ground + 0.05f, 0};
+}
+
+Built Build(const TrackData& track) {
+    Built out;
+    BikeLayers::ApplyRideCollisionRules();
+    AddCheckpoints(BuildTrack(track));
+
+    auto* mcParent = GameObject::Create("MCParent");
+    auto* mcObj = GameObject::Create("MotorCycleController", mcParent->transform());
+    auto* mc = mcObj->AddComponent<Motorcycle_Controller>();
+    mc->mapLength = track.mapLength;
+    mcObj->SetActive(false);
+    out.controller = mc;
+    RideHud::Build(mc);
+
+    // The models stand at the start line, so a model's own x is the distance ridden from it.
+    auto* loder = GameObject::Create("LoderClass")->AddComponent<LoderClass>();
+    auto* bikes = GameObject::Create("Bikes");
+    bikes->transform()->SetPosition({track.startX, 0, 0});
+    loder->bikeList = BikeModelLoader::LoadAll(bikes->transform());
+    for (GameObject* m : loder->bikeList) {
+        AddRideParts(m);
+        if (m) m->SetActive(false);
+    }
+
+    // The ride's bike, until the choice per game mode takes this over: the current record, or
+    // the first shop bike; at the last checkpoint passed.
+    if (!LoderClass::bikeObj) LoderClass::bikeObj = LoderClass::ParseRecord(loder->shopbike, 0);
+    loder->LoadBikeObject();
+    if (LoderClass::bikeObj) {
+        const int t = LoderClass::bikeObj->bikeTypeNo;
+        if (t >= 0 && t < LoderClass::kModelCount) out.model = loder->bikeList[static_cast<size_t>(t)];
+    }
+    if (out.model) {
+        out.model->transform()->SetPosition(StartPosition(track, BodyTrigger::checkPointFineshed));
+        engine::Transform* player = out.model->transform()->Find("Body/Player");
+        loder->playerObj = player ? player->gameObject() : nullptr;
+        loder->DressPlayerGear();
+    }
+
+    auto* camGo = GameObject::Create("Main Camera");
+    auto* cam = camGo->AddComponent<engine::render::Camera>();
+    cam->fieldOfView = 45;
+    cam->backgroundColor = track.theme.sky;
+    auto* follow = camGo->AddComponent<RideFollowCamera>();
+    if (out.model)
+        if (engine::Transform* frame = out.model->transform()->Find("Body")) {
+            follow->target = frame;
+            follow->Snap();
+        }
+    out.camera = camGo;
+    return out;
+}
+
+}  // namespace RideSceneParts

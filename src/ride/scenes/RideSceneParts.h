@@ -1,0 +1,35 @@
+#pragma once
+// The pieces every ride scene is made of, in the ride scene's form:
+//   the track ("Ground", "CheckPoints" with a Checkpoint on each marker),
+//   "MCParent" with child 0 "MotorCycleController" (the bike controller, inactive until the bike
+//     model's binder switches it on),
+//   the HUD and touch controls (RideHud),
+//   "LoderClass" with the twelve bike models under "Bikes" at the start line, each with its ride
+//     parts (the body trigger on the rider, sparks on the scrape bar, the recorder and replay
+//     reader on "Body", disabled),
+//   the ride's bike: LoderClass::bikeObj when set, else the first shop bike, placed at
+//     BodyTrigger::checkPointFineshed on the ground there,
+//   "Main Camera" with a plain follow camera.
+#include "core/Core.h"
+#include "ride/Track.h"
+
+class Motorcycle_Controller;
+
+namespace RideSceneParts {
+
+struct Built {
+    Motorcycle_Controller* controller = nullptr;
+    engine::GameObject* model = nullptr;  // the ride's bike model
+    engine::GameObject* camera = nullptr;
+};
+
+Built Build(const TrackData& track);
+
+// Adds what a ride needs to a bike model built by BikeModelLoader: the body trigger (following
+// the rider's head), the scrape bar's sparks, and the disabled recorder and replay reader.
+void AddRideParts(engine::GameObject* model);
+
+// Where the model's root goes for a start at world x: on the ground under both wheels.
+engine::Vector3 StartPosition(const TrackData& track, float x);
+
+}  // namespace RideSceneParts

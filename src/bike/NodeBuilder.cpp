@@ -256,6 +256,7 @@ void NodeBuilder::AddBody(GameObject* go, const Json& b) {
     rb->SetAngularDrag(Num(b, "angularDrag", 0.05f));
     if (b.contains("maxAngularVelocity")) rb->SetMaxAngularVelocity(Num(b, "maxAngularVelocity", 7));
     if (b.contains("centerOfMass")) rb->SetCenterOfMass(Vec3(b["centerOfMass"]));
+    if (b.contains("inertia")) rb->SetInertiaTensor(Vec3(b["inertia"], {1, 1, 1}));
     if (Flag(b, "planar", false))
         rb->SetConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
                            RigidbodyConstraints::FreezeRotationY);

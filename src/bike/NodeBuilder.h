@@ -9,7 +9,7 @@
 //    "colliders": [{"type": "cylinder", "radius": 0.31, "height": 0.14, "direction": 2,
 //                   "friction": 1.2, "bounciness": 0, "trigger": false}],   // box: "size", "center"
 //    "body": {"mass": 3.5, "drag": 0, "angularDrag": 0.05, "maxAngularVelocity": 7,
-//             "centerOfMass": [0, 0, 0], "planar": true, "kinematic": false, "gravity": true,
+//             "centerOfMass": [0, 0, 0], "inertia": [ix, iy, iz], "planar": true, "kinematic": false, "gravity": true,
 //             "collisions": true},
 //    "joints": [{"type": "hinge", "connectedBody": "FrontFork", "anchor": [0, 0, 0], "axis": [0, 0, 1],
 //                "limits": [-10, 10]},

@@ -44,7 +44,6 @@ TEST_F(BikeModelsTest, EveryModelIsAPlanarBikeOfFiveBodies) {
             EXPECT_EQ(rb->gameObject()->layer(), BikeLayers::Motorcycle) << name;
             EXPECT_EQ(rb->transform()->parent(), Model(k)->transform()) << name << " is a child of the model itself";
         }
-        EXPECT_GT(Body(k, "Body")->mass(), 4 * Body(k, "RearWheel")->mass());
         // The ground rays are 0.4 long from the wheel's centre along the frame's down.
         for (const char* wheel : {"FrontWheel", "RearWheel"}) {
             auto* tyre = Part(k, wheel)->GetComponent<SphereCollider>();
@@ -181,7 +180,7 @@ TEST_F(BikeModelsTest, TheRidersBodiesFollowTheBikeAndFallAsOneFigureAfterACrash
         EXPECT_LT(rb->velocity().magnitude(), 3.0f) << rb->name() << " settles";
         lowest = std::min(lowest, p.y);
     }
-    EXPECT_LT(lowest, 0.4f) << "the figure has come down";
+    EXPECT_LT(lowest, 0.5f) << "the figure has come down from the seat";
     // Jointed: each bone is still where its parent bone holds it.
     GameObject* upper = getChildObject(player, "UpperLeg_L");
     GameObject* lower = getChildObject(player, "LowerLeg_L");

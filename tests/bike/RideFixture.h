@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "GameFixture.h"
@@ -57,11 +58,17 @@ protected:
     }
 
     // --- the controls -------------------------------------------------------------------------
-    static void Hold(engine::input::Key k) { engine::input::Input::PressKey(k); }
-    static void Let(engine::input::Key k) { engine::input::Input::ReleaseKey(k); }
-    static void Throttle(bool on) { on ? Hold(engine::input::Key::UpArrow) : Let(engine::input::Key::UpArrow); }
-    static void RearBrake(bool on) { on ? Hold(engine::input::Key::DownArrow) : Let(engine::input::Key::DownArrow); }
-    static void FrontBrake(bool on) { on ? Hold(engine::input::Key::Space) : Let(engine::input::Key::Space); }
+    // Keys go down and up as a player's would: only a change is sent.
+    void Key(engine::input::Key k, bool down) {
+        bool& held = held_[static_cast<int>(k)];
+        if (held == down) return;
+        held = down;
+        down ? engine::input::Input::PressKey(k) : engine::input::Input::ReleaseKey(k);
+    }
+    void Throttle(bool on) { Key(engine::input::Key::UpArrow, on); }
+    void RearBrake(bool on) { Key(engine::input::Key::DownArrow, on); }
+    void FrontBrake(bool on) { Key(engine::input::Key::Space, on); }
+    void Clutch(bool on) { Key(engine::input::Key::C, on); }
     // -1 leans back (wheelie), 1 forward (stoppie), 0 upright.
     static void Lean(float tilt) {
         if (tilt == 0) engine::input::Input::SetTilt(0);
@@ -82,4 +89,7 @@ protected:
     float Speed() const { return mc->body->velocity().x; }
 
     Motorcycle_Controller* mc = nullptr;
+
+private:
+    std::map<int, bool> held_;
 };

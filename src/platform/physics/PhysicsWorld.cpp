@@ -309,7 +309,7 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
         principal = FromBt(q).normalized();
         diagonal = {std::max(inertia[0][0], 1e-6f), std::max(inertia[1][1], 1e-6f), std::max(inertia[2][2], 1e-6f)};
     }
-    b->unitInertia_ = diagonal;
+    b->unitInertia_ = b->customInertia_ ? *b->customInertia_ / b->mass_ : diagonal;
     b->localFrame_ = Pose{com, principal};
     ++b->frameRevision_;
 

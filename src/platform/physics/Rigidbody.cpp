@@ -46,6 +46,7 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       isKinematic_(o.isKinematic_),
       constraints_(o.constraints_),
       customCenterOfMass_(o.customCenterOfMass_),
+      customInertia_(o.customInertia_),
       id_(NextBodyId()),
       body_(NewBulletBody(this, mass_)) {
     ApplyFactors();
@@ -69,6 +70,7 @@ void Rigidbody::SetMass(float mass) {
         mass = 1e-7f;
     }
     mass_ = mass;
+    if (customInertia_) unitInertia_ = *customInertia_ / mass_;
     if (!isKinematic_) {
         body_->setMassProps(mass_, ToBt(unitInertia_ * mass_));
         body_->updateInertiaTensor();
@@ -126,6 +128,33 @@ void Rigidbody::ApplyFactors() {
                                      free(RigidbodyConstraints::FreezePositionZ)));
     body_->setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
                                       free(RigidbodyConstraints::FreezeRotationZ)));
+}
+
+Vector3 Rigidbody::inertiaTensor() const {
+    if (customInertia_) return *customInertia_;
+    if (auto* w = LiveWorld()) w->Flush();
+    return unitInertia_ * mass_;
+}
+
+void Rigidbody::SetInertiaTensor(const Vector3& moments) {
+    auto valid = [](float v) { return std::isfinite(v) && v > 0; };
+    if (!valid(moments.x) || !valid(moments.y) || !valid(moments.z)) {
+        log::Warn("Rigidbody '{}': inertia ({}, {}, {}) must be positive numbers; it is left as it was", name(), moments.x,
+                  moments.y, moments.z);
+        return;
+    }
+    customInertia_ = moments;
+    unitInertia_ = moments / mass_;
+    if (!isKinematic_) {
+        body_->setMassProps(mass_, ToBt(moments));
+        body_->updateInertiaTensor();
+    }
+}
+
+void Rigidbody::ResetInertiaTensor() {
+    if (!customInertia_) return;
+    customInertia_.reset();
+    if (auto* w = LiveWorld()) w->MarkDirty(this);
 }
 
 Vector3 Rigidbody::velocity() const { return FromBt(body_->getLinearVelocity()); }

@@ -69,6 +69,13 @@ public:
     void ResetCenterOfMass();
     Vector3 worldCenterOfMass() const;
 
+    // The moments of inertia (kg m^2) about the centre of mass, along the principal axes the
+    // colliders give (for a single box, the object's own axes). By default they follow from the
+    // colliders and the mass; once set they stay, whatever the mass or the colliders.
+    Vector3 inertiaTensor() const;
+    void SetInertiaTensor(const Vector3& moments);
+    void ResetInertiaTensor();
+
     // The object's pose as the simulation has it.
     Vector3 position() const;
     Quaternion rotation() const;
@@ -105,6 +112,7 @@ private:
     bool isKinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     std::optional<Vector3> customCenterOfMass_;
+    std::optional<Vector3> customInertia_;
 
     // Simulation state, kept by the world.
     uint64_t id_;

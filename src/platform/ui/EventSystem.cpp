@@ -297,10 +297,18 @@ void EventSystem::ReleaseWidget(const std::string& key) {
 void EventSystem::HandleKeys() {
     for (const auto& [key, name] : std::vector(bindings_)) {
         std::string id = std::string("key:") + std::string(input::KeyName(key));
-        if (Input::GetKeyDown(key)) {
+        auto press = [&] {
             if (Selectable* s = FindSelectable(name); s && s->IsInteractable()) PressWidget(s, id);
+        };
+        const bool down = Input::GetKeyDown(key), up = Input::GetKeyUp(key);
+        // Both edges in one frame: a key let go and pressed again ends held, a tap ends let go.
+        if (down && up && Input::GetKey(key)) {
+            ReleaseWidget(id);
+            press();
+            continue;
         }
-        if (Input::GetKeyUp(key)) ReleaseWidget(id);
+        if (down) press();
+        if (up) ReleaseWidget(id);
     }
 }
 

@@ -59,16 +59,16 @@ protected:
 
     // --- the controls -------------------------------------------------------------------------
     // Keys go down and up as a player's would: only a change is sent.
-    void Key(engine::input::Key k, bool down) {
+    void SetKey(engine::input::Key k, bool down) {
         bool& held = held_[static_cast<int>(k)];
         if (held == down) return;
         held = down;
         down ? engine::input::Input::PressKey(k) : engine::input::Input::ReleaseKey(k);
     }
-    void Throttle(bool on) { Key(engine::input::Key::UpArrow, on); }
-    void RearBrake(bool on) { Key(engine::input::Key::DownArrow, on); }
-    void FrontBrake(bool on) { Key(engine::input::Key::Space, on); }
-    void Clutch(bool on) { Key(engine::input::Key::C, on); }
+    void Throttle(bool on) { SetKey(engine::input::Key::UpArrow, on); }
+    void RearBrake(bool on) { SetKey(engine::input::Key::DownArrow, on); }
+    void FrontBrake(bool on) { SetKey(engine::input::Key::Space, on); }
+    void Clutch(bool on) { SetKey(engine::input::Key::C, on); }
     // -1 leans back (wheelie), 1 forward (stoppie), 0 upright.
     static void Lean(float tilt) {
         if (tilt == 0) engine::input::Input::SetTilt(0);

@@ -57,6 +57,14 @@ const std::vector<std::string_view>& SchemaSteps() {
             last_seen  TEXT NOT NULL
         );
         )sql",
+        // 2: reward bikes won by a ride and not yet collected.
+        R"sql(
+        CREATE TABLE owed_bikes (
+            id         INTEGER PRIMARY KEY,
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            shop_index INTEGER NOT NULL
+        );
+        )sql",
     };
     return steps;
 }

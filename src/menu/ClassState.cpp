@@ -1,6 +1,15 @@
 #include "menu/ClassState.h"
 
+#include "InApp/FreeRewards.h"
+#include "InApp/Purchaser.h"
+#include "bike/BgMusicController.h"
+#include "bike/CameraControl.h"
+#include "bike/Motorcycle_Controller.h"
 #include "core/DateTime.h"
+#include "events/LeaderBoard.h"
+#include "ride/DisableSafeMode.h"
+#include "ride/LightManger.h"
+#include "ride/TimerScript.h"
 #include "menu/ErrorMessage.h"
 #include "Localisation/LocalisationSystem.h"
 #include "ServerCommunication/WebServices.h"
@@ -19,5 +28,15 @@ void ResetAllClassState() {
     CheckNotification::notiMsg.clear();
     ErrorMessage::ResetClassState();
     StoryModeScript::ResetClassState();
+    TimerScript::ResetClassState();
+    DisableSafeMode::ResetClassState();
+    LightManger::ResetClassState();
+    CameraControl::ResetClassState();
+    BgMusicController::ResetClassState();
+    Motorcycle_Controller::ResetClassState();
+    Purchaser::ResetClassState();
+    BeginnerFreeCash::ResetClassState();
+    RandomCoinGenerator::ResetClassState();
+    LeaderBoard::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

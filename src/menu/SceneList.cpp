@@ -1,20 +1,13 @@
 #include "menu/SceneList.h"
 
 #include "core/Core.h"
-#include "menu/ErrorMessage.h"
 #include "menu/LoadManager.h"
-#include "menu/TimeChecker.h"
+#include "menu/PersistentServices.h"
+#include "menu/scenes/MainmenuScene.h"
 #include "ride/scenes/RideScene.h"
 #include "menu/StartUp.h"
 
 namespace {
-
-// The services that live for the whole run; scenes that may come first bring them, and a copy
-// that arrives later removes itself.
-void BuildPersistentServices() {
-    engine::GameObject::Create("TimeChecker")->AddComponent<TimeChecker>();
-    BuildErrorOverlays();
-}
 
 void BuildBoot(engine::Scene&) {
     BuildPersistentServices();
@@ -37,7 +30,7 @@ void RegisterGameScenes() {
     engine::SceneManager::SetBuildList({
         {0, Boot, BuildBoot},
         {1, Loading, BuildLoading},
-        {2, Mainmenu, Placeholder(Mainmenu)},
+        {2, Mainmenu, BuildMainmenuScene},
         {3, Garage, Placeholder(Garage)},
         {4, Story, Placeholder(Story)},
         {5, "scene1", RideSceneBuilder("scene1")},

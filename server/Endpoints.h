@@ -7,6 +7,7 @@ namespace gameserver {
 
 void RegisterTimeEndpoints(Routes& routes);     // TimeEndpoints.cpp: "time_now/"
 void RegisterAccountEndpoints(Routes& routes);  // AccountEndpoints.cpp: sign-in family, names, devices
+void RegisterBonusEndpoints(Routes& routes);    // BonusEndpoints.cpp: "dailybonus/"
 // Test-only switches outside the game's base path; registered only with --test-controls.
 void RegisterTestControls(httplib::Server& http, ServerContext& context);
 

@@ -18,6 +18,7 @@ GameServer::GameServer(Options options)
     Routes routes(*http_, *context_);
     RegisterTimeEndpoints(routes);
     RegisterAccountEndpoints(routes);
+    RegisterBonusEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
 
     http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {

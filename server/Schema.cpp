@@ -57,6 +57,13 @@ const std::vector<std::string_view>& SchemaSteps() {
             last_seen  TEXT NOT NULL
         );
         )sql",
+        R"sql(
+        CREATE TABLE daily_bonus (
+            account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+            last_day   INTEGER NOT NULL,             -- server days since 1970-01-01 (UTC)
+            streak     INTEGER NOT NULL              -- days in a row with a visit
+        );
+        )sql",
     };
     return steps;
 }

@@ -100,7 +100,7 @@ Animator* AddPanelEffect(GameObject* go, PanelEffectStyle style) {
                                   Keys(ClipProperty::LocalScale, {{0, one}, {0.15f, one * 0.96f}})});
     } else {
         shown = Clip("ControlShown", {Keys(ClipProperty::LocalScale, {{0, one}})});
-        entry = Clip("ControlEntry", {Keys(ClipProperty::LocalScale, {{0, one * 0.6f}, {0.16f, one * 1.06f}, {0.26f, one}})});
+        entry = Clip("ControlEntry", {Keys(ClipProperty::LocalScale, {{0, one * 0.86f}, {0.14f, one * 1.05f}, {0.24f, one}})});
         exit = Clip("ControlExit", {Keys(ClipProperty::LocalScale, {{0, one}, {0.12f, one * 0.85f}})});
     }
     auto controller = std::make_shared<engine::anim::AnimatorController>();

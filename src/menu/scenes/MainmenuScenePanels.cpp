@@ -366,8 +366,11 @@ void BuildMainCanvas(MenuBuild& b) {
     Transform* c = canvas->transform();
 
     // A shade behind the buttons, so they read over the showroom.
-    auto* shade = ui::CreateImage("LeftShade", c, TL(0, 64, 620, 656), {0.02f, 0.03f, 0.05f, 0.6f});
-    shade->raycastTarget = false;
+    const float shadeEdges[][3] = {{0, 600, 0.6f}, {600, 30, 0.38f}, {630, 30, 0.18f}, {660, 30, 0.06f}};
+    for (const auto& [x, w, alpha] : shadeEdges) {
+        auto* shade = ui::CreateImage("LeftShade", c, TL(x, 64, w, 656), {0.02f, 0.03f, 0.05f, alpha});
+        shade->raycastTarget = false;
+    }
     BuildMainPanel(b, c);
     BuildStoryPanel(b, c);
     BuildQuickPanel(b, c);

@@ -392,13 +392,13 @@ void BuildPopups(MenuBuild& b) {
 
     // The server clock has not arrived yet: a strip at the bottom, with a retry once the
     // transport gave up; the menu stays usable meanwhile.
-    auto* wait = ui::CreateImage("serverWait", waiting->transform(), {{640, 72}, {0, 56}, {0.5f, 0}, {0.5f, 0.5f}},
+    auto* wait = ui::CreateImage("serverWait", waiting->transform(), {{620, 72}, {-24, 56}, {1, 0}, {1, 0.5f}},
                                  {0.05f, 0.06f, 0.09f, 0.92f});
     wait->cornerRadius = 36;
     auto* spin = ui::CreateImage("Spinner", wait->transform(), TL(22, 18, 36, 36), Theme::accent);
     spin->cornerRadius = 6;
     spin->gameObject()->AddComponent<RotateObject>();
-    KeyLabel("Text", wait->transform(), TL(76, 0, 370, 72), LocKey("server_wait"), 21, Theme::text,
+    KeyLabel("Text", wait->transform(), TL(72, 0, 370, 72), LocKey("server_wait"), 21, Theme::text,
              ui::TextAnchor::MiddleLeft, false);
     auto* retry = KeyButton("serverWaitRetry", wait->transform(), TR(16, 12, 150, 48), LocKey("server_retry"),
                             Theme::accent, m, "RetryServer");

@@ -3,7 +3,9 @@
 #include "core/Core.h"
 #include "menu/LoadManager.h"
 #include "menu/PersistentServices.h"
+#include "menu/scenes/ComingSoonScene.h"
 #include "menu/scenes/MainmenuScene.h"
+#include "Localisation/TextLocaliserUI.h"
 #include "ride/scenes/RideScene.h"
 #include "menu/StartUp.h"
 
@@ -31,8 +33,8 @@ void RegisterGameScenes() {
         {0, Boot, BuildBoot},
         {1, Loading, BuildLoading},
         {2, Mainmenu, BuildMainmenuScene},
-        {3, Garage, Placeholder(Garage)},
-        {4, Story, Placeholder(Story)},
+        {3, Garage, ComingSoonScene(Garage, LocKey("menu_garage"))},
+        {4, Story, ComingSoonScene(Story, LocKey("story_title"))},
         {5, "scene1", RideSceneBuilder("scene1")},
         {6, "scene2", RideSceneBuilder("scene2")},
         {7, "scene3", RideSceneBuilder("scene3")},
@@ -42,7 +44,7 @@ void RegisterGameScenes() {
         {11, "scene7", RideSceneBuilder("scene7")},
         {12, "verrin_conv", Placeholder("verrin_conv")},
         {13, "tobran", Placeholder("tobran")},
-        {FreeRoamIndex, FreeRoam, Placeholder(FreeRoam)},
+        {FreeRoamIndex, FreeRoam, ComingSoonScene(FreeRoam, LocKey("free_roam_title"))},
         {15, "testscene", Placeholder("testscene")},
     });
 }

@@ -310,6 +310,12 @@ TEST_F(LaunchTest, TheStoryMapAndTheGarage) {
     EXPECT_TRUE(MainmenuManager::willBackToStory);
     EXPECT_EQ(MainmenuManager::scnName, "Garage");
     EXPECT_EQ(Scene(), "Garage");
+    // Until the garage comes, its screen leads back to the story panel.
+    ASSERT_TRUE(Click("BackButton"));
+    EXPECT_EQ(Scene(), "Mainmenu");
+    menu = MainmenuManager::Instance;
+    Settle();
+    EXPECT_TRUE(Shown(menu->storyPanel));
 
     Menu();
     Bike().bikeHealth = 1;

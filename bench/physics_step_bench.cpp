@@ -301,7 +301,7 @@ std::unique_ptr<BareRig> BuildBareRig() {
     spring->setLimit(2, 0, 0);
     for (int a = 3; a < 6; ++a) spring->setLimit(a, 0, 0);
     spring->enableSpring(1, true);
-    spring->setStiffness(1, 1500);
+    spring->setStiffness(1, 1500, false);  // as ConfigurableJoint: the full spring, not Bullet's cautious cap
     spring->setDamping(1, 230);
     spring->setEquilibriumPoint(1, 0);
     for (int a = 0; a < 6; ++a) spring->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, a);

@@ -5,6 +5,7 @@
 #include "bike/BgMusicController.h"
 #include "bike/CameraControl.h"
 #include "bike/Motorcycle_Controller.h"
+#include "bike/LoderClass.h"
 #include "core/DateTime.h"
 #include "events/LeaderBoard.h"
 #include "ride/DisableSafeMode.h"
@@ -21,6 +22,7 @@
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
+    LoderClass::ResetClassState();
     WebServices::ResetClassState();
     LocalisationSystem::ResetClassState();
     TimeChecker::ResetClassState();

@@ -1,5 +1,6 @@
 #include "menu/SceneList.h"
 
+#include "bike/scenes/BikeShowroom.h"
 #include "core/Core.h"
 #include "menu/LoadManager.h"
 #include "menu/PersistentServices.h"
@@ -46,5 +47,6 @@ void RegisterGameScenes() {
         {13, "tobran", Placeholder("tobran")},
         {FreeRoamIndex, FreeRoam, ComingSoonScene(FreeRoam, LocKey("free_roam_title"))},
         {15, "testscene", Placeholder("testscene")},
+        {BikeShowroom::kBuildIndex, BikeShowroom::kSceneName, BikeShowroom::Build},
     });
 }

@@ -12,6 +12,12 @@ namespace engine::physics {
 namespace {
 btGeneric6DofSpring2Constraint* AsSixDof(btTypedConstraint* c) { return static_cast<btGeneric6DofSpring2Constraint*>(c); }
 constexpr float kFreeLo = 1, kFreeHi = -1;  // lower above upper: no limit
+
+// The reduced mass of the two bodies, the mass a spring between them acts on; 0 when neither moves.
+float ReducedMass(const btTypedConstraint& c) {
+    float a = c.getRigidBodyA().getInvMass(), b = c.getRigidBodyB().getInvMass();
+    return a + b > 0 ? 1.0f / (a + b) : 0.0f;
+}
 }  // namespace
 
 std::unique_ptr<btTypedConstraint> ConfigurableJoint::CreateConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
@@ -76,7 +82,7 @@ void ConfigurableJoint::ApplySettings() {
     BeforeStep(0);
 }
 
-void ConfigurableJoint::BeforeStep(float) {
+void ConfigurableJoint::BeforeStep(float dt) {
     auto* c = AsSixDof(constraint());
     if (!c) return;
     bool soft = spring_.spring > 0 && std::isfinite(spring_.spring);
@@ -98,7 +104,12 @@ void ConfigurableJoint::BeforeStep(float) {
         bool beyond = linearLimit_ <= 0 || std::fabs(x) > linearLimit_;
         c->setLimit(i, kFreeLo, kFreeHi);
         c->enableSpring(i, true);
-        c->setStiffness(i, spring_.spring);
+        // Left to itself Bullet caps a spring at m / (16 dt^2), m the bodies' reduced mass: the
+        // front fork of a bike, a few kilograms, would get a fifth of its spring and fold. The step
+        // integrates a spring stably up to m / dt^2, so that is the cap here.
+        float stiffness = spring_.spring;
+        if (float m = ReducedMass(*c); dt > 0 && m > 0) stiffness = std::min(stiffness, m / (dt * dt));
+        c->setStiffness(i, stiffness, dt <= 0);
         c->setDamping(i, beyond && std::isfinite(spring_.damper) ? std::max(spring_.damper, 0.0f) : 0.0f);
         c->setEquilibriumPoint(i, edge);
     }

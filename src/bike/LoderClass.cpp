@@ -1,0 +1,194 @@
+#include "bike/LoderClass.h"
+
+#include "bike/BikePaints.h"
+#include "bike/ColorText.h"
+#include "bike/NodeBuilder.h"
+#include "device/Folders.h"
+#include "menu/ChildLookup.h"
+
+using engine::GameObject;
+using Json = nlohmann::json;
+
+namespace {
+
+std::vector<std::string> Texts(const Json& file, const char* key) {
+    std::vector<std::string> out;
+    auto it = file.find(key);
+    if (it == file.end() || !it->is_array()) {
+        engine::log::Error("built-in bike tables: '{}' is missing", key);
+        return out;
+    }
+    for (const Json& t : *it) out.push_back(t.is_string() ? t.get<std::string>() : std::string());
+    return out;
+}
+
+// Paint slot names as the model files name their materials, by slot number.
+constexpr const char* kSlotNames[12] = {"frame", "cage", "subcage", "spring", "handle", "twelsbar",
+                                        "midfairing", "visorGlass", "swingArm", "tank", "radiator", "rim"};
+enum Slot { kFrame, kCage, kSubcage, kSpring, kHandle, kTwelsBar, kMidFairing, kVisorGlass, kSwingArm, kTank, kRadiator, kRim };
+
+}  // namespace
+
+LoderClass::LoderClass() {
+    // The tables are built with the assembler, once per scene that holds one.
+    auto file = NodeBuilder::ReadFile(engine::device::Folders::AssetsFolder() / "bikes" / "builtin_records.json");
+    if (file && file->is_object()) {
+        if (auto id = file->find("testBikeId"); id != file->end() && id->is_number_integer()) testBikeId = id->get<int>();
+        challngerOutFits = Texts(*file, "challngerOutFits");
+        shopbike = Texts(*file, "shopbike");
+        RentBikeList = Texts(*file, "RentBikeList");
+        extraBike = Texts(*file, "extraBike");
+        challengersList = Texts(*file, "challengersList");
+    }
+    RiderGearLooks looks = RiderBuilder::LoadGearLooks();
+    outFitTextures = std::move(looks.outfits);
+    FFTextures = std::move(looks.fullFace);
+    MotoTextures = std::move(looks.moto);
+}
+
+std::shared_ptr<BikeObject> LoderClass::ParseRecord(const std::vector<std::string>& table, int index) {
+    if (index < 0 || index >= static_cast<int>(table.size())) {
+        engine::log::Error("no built-in bike record {} (the table has {})", index, table.size());
+        return nullptr;
+    }
+    auto record = std::make_shared<BikeObject>();
+    if (!BikeObject::TryParse(table[static_cast<size_t>(index)], *record)) {
+        engine::log::Error("built-in bike record {} does not parse", index);
+        return nullptr;
+    }
+    return record;
+}
+
+void LoderClass::LoadBikeFromString(const std::string& bikedata) {
+    auto record = std::make_shared<BikeObject>();
+    if (!BikeObject::TryParse(bikedata, *record)) {
+        engine::log::Error("bike record text is not a JSON object; the bike stays as it was");
+        return;
+    }
+    bikeObj = std::move(record);
+    LoadBikeObject();
+}
+
+void LoderClass::MissingOnce(const GameObject* where, std::string_view name) {
+    if (reported_.emplace(where, std::string(name)).second)
+        engine::log::Warn("bike model '{}' has no part '{}'", where ? where->name() : "?", name);
+}
+
+GameObject* LoderClass::CurrentModel(const char* step) {
+    if (!bikeObj) {
+        engine::log::Warn("{}: there is no bike record", step);
+        return nullptr;
+    }
+    int t = bikeObj->bikeTypeNo;
+    if (t < 0 || t >= kModelCount || !bikeList[static_cast<size_t>(t)]) {
+        engine::log::Error("{}: there is no bike model {}", step, t);
+        return nullptr;
+    }
+    return bikeList[static_cast<size_t>(t)];
+}
+
+GameObject* LoderClass::Find(GameObject* model, std::string_view name) {
+    if (!model) return nullptr;
+    GameObject* go = getChildObject(model, name);
+    if (!go) MissingOnce(model, name);
+    return go;
+}
+
+void LoderClass::SetActive(GameObject* model, std::string_view name, bool active) {
+    if (GameObject* go = Find(model, name)) go->SetActive(active);
+}
+
+void LoderClass::Switch(GameObject* model, std::string_view parent, std::string_view child) {
+    if (GameObject* p = Find(model, parent)) switchChildObjects(p, child);
+}
+
+void LoderClass::LoadBikeObject() {
+    GameObject* model = CurrentModel("LoadBikeObject");
+    if (!model) return;
+    // Held for the whole assembly, whatever a step might do to the class-level field.
+    const std::shared_ptr<BikeObject> record = bikeObj;
+    const BikeObject& r = *record;
+    const int t = r.bikeTypeNo;
+    auto on = [t](std::initializer_list<int> models) {
+        for (int m : models)
+            if (m == t) return true;
+        return false;
+    };
+
+    BindPaintSlots(model);
+    ApplyColours(r);
+
+    if (on({1, 2, 5, 6, 10, 11})) {
+        changeFrame(r.frameNo);
+        changeTank(r.tankNo);
+    }
+    if (on({1, 2, 3, 4, 5, 6, 8, 10, 11})) changeRadiator(r.radiatorNo);
+    if (t != 8) {
+        changeFairing(r.visorGlassNo);
+        changeTire(r.tireNo);
+    }
+    if (t != 9) changeCage(r.cageNo);
+    changeDisk(r.diskRoterNo);
+    if (on({0, 1, 2, 3, 4, 8, 10, 11})) changeSubCage(r.subcageNo);
+    changeTwelsBar(r.twelsBarNo);
+    changeHandBrake(r.handBrakeNo);
+    if (on({0, 1, 2, 3, 5, 6, 7, 10, 11})) changeTail(r.tailNo);
+    if (on({0, 1, 2, 3, 5, 6, 10, 11})) changeHandle(r.handleNo);
+    if (t != 4 && t != 9) {
+        changeSprocket(r.sprocketNo);
+        changeSprocketDiameter(r.sprocketsDiameterNo);
+    }
+    changeExhoust(r.exhaustNo);
+    AirIntakeSelect(r.airIntakeNo);
+    ecuNo = r.ecuNo;
+    if (on({1, 2, 10})) {
+        ChangeAero(r.aeroNo);
+        ChangeSwingArm(r.swingArmNo);
+    }
+
+    for (int i = 0; i < kModelCount; ++i)
+        if (GameObject* m = bikeList[static_cast<size_t>(i)]) m->SetActive(i == t);
+
+    if (t == 4) {
+        GameObject* exhaust4 = Find(model, "exhaust_4");
+        if (GameObject* doublePipe = Find(model, "exaust_pipe_double")) doublePipe->SetActive(!(exhaust4 && exhaust4->activeSelf()));
+    }
+}
+
+// --- colours ---------------------------------------------------------------------------------
+
+void LoderClass::BindPaintSlots(GameObject* model) {
+    auto* paints = model->GetComponent<BikePaints>();
+    for (int i = 0; i < 12; ++i) paintSlots[static_cast<size_t>(i)] = paints ? paints->Find(kSlotNames[i]) : nullptr;
+}
+
+void LoderClass::ColorPicker(const engine::Color& color) {
+    if (partsSelectedNum < 0 || partsSelectedNum >= 12) return;
+    if (auto& m = paintSlots[static_cast<size_t>(partsSelectedNum)]) m->color = color;
+}
+
+void LoderClass::PaintSlot(int slot, const std::string& text) {
+    if (auto colour = ReadColorText(text)) {
+        PaintPartsSelect(slot);
+        ColorPicker(*colour);
+    }
+}
+
+void LoderClass::ApplyColours(const BikeObject& r) {
+    const int t = r.bikeTypeNo;
+    PaintSlot(kFrame, r.frameClr);
+    PaintSlot(kCage, r.cageClr);
+    if (t != 7 && t != 9) PaintSlot(kSubcage, r.subcageClr);
+    if (t != 9) PaintSlot(kSpring, r.springClr);
+    PaintSlot(kHandle, r.handleClr);
+    PaintSlot(kTwelsBar, r.twelsBarClr);
+    if (t != 9) PaintSlot(kVisorGlass, r.visorGlassClr);
+    PaintSlot(kSwingArm, r.swingArmColor);
+    // The body colour shows under a plain body only; a wrap's picture carries its own colours,
+    // and until wraps are drawn the model's own livery stands in for it.
+    const bool plainBody = t == 8 ? r.bodyWrapsTexNo == 4 : r.bodyWrapsTexNo == 0;
+    if (plainBody) PaintSlot(kTank, IsUsableColorText(r.bodyWrapClr) ? r.bodyWrapClr : std::string("FFFFFFFF"));
+    if (t == 0) PaintSlot(kMidFairing, r.midFairingClr);
+    else if (t != 7 && t != 9) PaintSlot(kRadiator, r.radiatorClr);
+    if (t == 8) PaintSlot(kRim, r.rimPaintColor);
+}

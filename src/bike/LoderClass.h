@@ -1,0 +1,129 @@
+#pragma once
+// The bike and rider assembler. One lives in the main menu and in every ride scene; it owns the
+// twelve bike models (bikeList, index = bikeTypeNo) and turns the current bike record,
+// LoderClass::bikeObj, into the bike that is shown: LoadBikeObject colours the model's paints,
+// switches on the child objects of each installed part variant and shows exactly the record's
+// model, which starts that model's controller binding. It also carries the built-in bike
+// tables (assets/bikes/builtin_records.json, parsed into a new record at each use) and dresses
+// the rider.
+//
+// The selectors may be called alone (the garage previews with them). Each stores its number
+// first; a number outside its table changes nothing. A model that lacks a child a step looks
+// for is broken content: the step logs it once and goes on.
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "bike/RiderBuilder.h"
+#include "core/Core.h"
+#include "menu/Records.h"
+#include "render/ShapeRenderer.h"
+
+class LoderClass : public engine::Component {
+public:
+    static constexpr int kModelCount = 12;
+
+    // The current bike record: a record of its own parsed from text, or the very entry of
+    // MainmenuManager::bikePurchaseList when an owned bike is ridden. Replaced, never copied into.
+    static inline std::shared_ptr<BikeObject> bikeObj;
+    static void ResetClassState() { bikeObj.reset(); }
+
+    LoderClass();
+
+    // --- models ------------------------------------------------------------------------------
+    std::array<engine::GameObject*, kModelCount> bikeList{};  // set by the scene
+
+    // --- numbers last passed to each selector -----------------------------------------------
+    int tankNo = 0, handleNo = 0, radiatorNo = 0, cageNo = 0, subcageNo = 0, exhoustNo = 0, twelsBarNo = 0, tailNo = 0,
+        fairNo = 0, aeroNo = 0, swingArmNo = 0, sprocketDiaNo = 0, frameNo = 0, brakeNo = 0, airIntakeNo = 0, ecuNo = 0;
+    int tireNo = 0, diskNo = 0, sprocketNo = 0;  // the texture selectors' numbers
+
+    // --- paint ------------------------------------------------------------------------------
+    // Paint slot numbers of PaintPartsSelect / ColorPicker: 0 frame, 1 cage, 2 sub cage, 3 spring,
+    // 4 handle, 5 12's bar, 6 mid fairing, 7 visor glass, 8 swing arm, 9 body (tank), 10 radiator,
+    // 11 rim.
+    int partsSelectedNum = 0;
+    std::array<std::shared_ptr<engine::render::Material>, 12> paintSlots{};
+
+    // --- built-in tables ----------------------------------------------------------------------
+    int testBikeId = 9;
+    std::vector<std::string> challngerOutFits;
+    std::vector<std::string> shopbike;
+    std::vector<std::string> RentBikeList;
+    std::vector<std::string> extraBike;
+    std::vector<std::string> challengersList;
+    PlayerGears playerGears;
+
+    // --- rider ----------------------------------------------------------------------------------
+    engine::GameObject* playerObj = nullptr;  // the rider being dressed ("Player" of a model)
+    int outfitNo = 0, helmetNo = 0, ffAttachmentNo = 0, motoAttachmentNo = 0;
+    std::vector<engine::Color> outFitTextures, FFTextures, MotoTextures;  // stand-ins for the textures
+
+    // --- assembly -------------------------------------------------------------------------------
+    void LoadBikeObject();
+    // Parses the text as a new record for bikeObj, then LoadBikeObject. Text that is no JSON
+    // object leaves the current record and the bike as they were (with a log line).
+    void LoadBikeFromString(const std::string& bikedata);
+    void SetCrashPoint() {}
+
+    // A built-in table entry parsed into a new record; null (logged) when the index is outside.
+    static std::shared_ptr<BikeObject> ParseRecord(const std::vector<std::string>& table, int index);
+
+    // --- part selectors ---------------------------------------------------------------------
+    void changeTank(int n);
+    void changeHandle(int n);
+    void changeRadiator(int n);
+    void changeCage(int n);
+    void changeSubCage(int n);
+    void changeExhoust(int n);
+    void changeTwelsBar(int n);
+    void changeTail(int n);
+    void changeFairing(int n);
+    void ChangeAero(int n);
+    void ChangeSwingArm(int n);
+    void changeSprocketDiameter(int n);
+    void changeFrame(int n);
+    void changeHandBrake(int n);
+    void AirIntakeSelect(int n);
+    void EcuSelect(int n) { ecuNo = n; }
+    // The texture selectors; the numbers are kept for the part textures.
+    void changeTire(int n) { tireNo = n; }
+    void changeDisk(int n) { diskNo = n; }
+    void changeSprocket(int n) { sprocketNo = n; }
+
+    // --- colours ------------------------------------------------------------------------------
+    void PaintPartsSelect(int partsNo) { partsSelectedNum = partsNo; }
+    // Paints the slot partsSelectedNum names; any other number, or a slot the model lacks, paints nothing.
+    void ColorPicker(const engine::Color& color);
+
+    // --- rider gear -------------------------------------------------------------------------
+    void ChangeOutFit(int outFitNO);
+    void ChangeHelmet(int helmetNO);
+    void ChangeHelmetFFAttachment(int ffAttachmentNO);
+    void ChangeHelmetMotoAttachment(int motoAttachmentNO);
+    // Outfit, helmet, full-face attachment, motocross attachment, in that order.
+    void DressRider(int outfit, int helmet, int ffAttach, int motoAttach);
+    void DressRider(const PlayerGears& g) { DressRider(g.OutFit, g.Helmet, g.ffAttachNum, g.motoAttachNum); }
+    // The three gear sets: the player's, the online opponent's, and story challenger k's
+    // (parsed from challngerOutFits into playerGears).
+    void DressPlayerGear();
+    void DressOpponentGear();
+    void DressChallenger(int k);
+
+private:
+    engine::GameObject* CurrentModel(const char* step);
+    engine::GameObject* Find(engine::GameObject* model, std::string_view name);
+    engine::GameObject* FindInRider(std::string_view name);
+    void SetActive(engine::GameObject* model, std::string_view name, bool active);
+    void Switch(engine::GameObject* model, std::string_view parent, std::string_view child);
+    void BindPaintSlots(engine::GameObject* model);
+    void ApplyColours(const BikeObject& r);
+    void PaintSlot(int slot, const std::string& text);
+    void MissingOnce(const engine::GameObject* where, std::string_view name);
+
+    std::set<std::pair<const engine::GameObject*, std::string>> reported_;
+};

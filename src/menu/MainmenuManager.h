@@ -26,6 +26,7 @@ class push_link_script;
 class analytics_manager;
 class Reply;
 class MenuUIEffect;
+class LoderClass;
 class RandomCoinGenerator;
 class RandomCoupenGenerator;
 
@@ -341,6 +342,9 @@ public:
     void GameProgressShow() {}
     static engine::GameObject* getChildObject(engine::GameObject* fromObject, std::string_view withName);
     static std::vector<engine::GameObject*> getAllChildObject(engine::GameObject* fromObject, std::string_view withName);
+
+    // The bike assembler of the menu: it builds the bike on the stand.
+    engine::Handle<LoderClass> loderClass;
 
     // --- Ride launch (MainmenuManager_Launch.cpp) ---------------------------------------------
     int scenLoadNo = 0;         // quick-ride map choice 0..2

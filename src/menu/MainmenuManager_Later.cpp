@@ -129,6 +129,7 @@ void MainmenuManager::TournamentPanelSelect() {
     SetShown(mainCanvas, false);
     SetShown(online_panel, true);
     SetShown(energry_bg, true);
+    OwnedBikeOnStand();
 }
 
 // The prize table and rewards list moves come with the tournament leaderboard.

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "InApp/FreeRewards.h"
+#include "bike/BikeModelLoader.h"
+#include "bike/LoderClass.h"
 #include "anim/Animation.h"
 #include "anim/AnimationClip.h"
 #include "anim/Animator.h"
@@ -18,6 +20,7 @@
 #include "menu/push_link_script.h"
 #include "menu/scenes/MainmenuSceneParts.h"
 #include "render/Camera.h"
+#include "physics/Rigidbody.h"
 #include "render/ShapeRenderer.h"
 
 using namespace engine;
@@ -129,7 +132,8 @@ void BuildShowroom(MainmenuManager* m) {
     rim->center = {0, 0.2f, 0};
     rim->segments = 40;
     rim->SetColor({1.0f, 0.58f, 0.10f, 1});
-    GameObject::Create("BikeModels", stand->transform())->transform()->SetLocalPosition({0, 0.22f, 0});
+    auto* models = GameObject::Create("BikeModels", stand->transform());
+    models->transform()->SetLocalPosition({0, 0.22f, 0});
 
     auto sway = std::make_shared<anim::AnimationClip>();
     sway->name = "StandSway";
@@ -145,6 +149,14 @@ void BuildShowroom(MainmenuManager* m) {
     standAnimation->AddClip(sway, "StandSway");
     standAnimation->SetClip("StandSway");
     m->bikePanel = stand;
+
+    // The twelve models stand on the turntable for show: the turntable moves them, not physics.
+    if (m->loderClass) {
+        m->loderClass->bikeList = BikeModelLoader::LoadAll(models->transform());
+        for (auto* body : models->GetComponentsInChildren<physics::Rigidbody>(true)) body->SetIsKinematic(true);
+        for (GameObject* model : m->loderClass->bikeList)
+            if (model) model->SetActive(false);
+    }
 
     auto* trickBike = GameObject::Create("bikeFroTrickDemo");
     trickBike->transform()->SetPosition(kStandAt + Vector3{0, 0.22f, 0});
@@ -164,10 +176,14 @@ audio::AudioSource* ClickSource(const std::string& name) {
 void BuildMainmenuScene(Scene&) {
     BuildPersistentServices();
 
+    // The assembler starts before the controller: its choice of record sees the mode the last
+    // ride left, before the menu's start-up sets it back to 0.
+    auto* assembler = GameObject::Create("LoderClass")->AddComponent<LoderClass>();
     auto* controller = GameObject::Create("MainmenuManager");
     MenuBuild b;
     b.m = controller->AddComponent<MainmenuManager>();
     MainmenuManager* m = b.m;
+    m->loderClass = assembler;
     b.effect = GameObject::Create("MenuUIEffect")->AddComponent<MenuUIEffect>();
     m->menuEffect = b.effect;
     m->button_audio = ClickSource("button_audio");

@@ -3,6 +3,7 @@
 #include "InApp/FreeRewards.h"
 #include "InApp/Purchaser.h"
 #include "bike/BgMusicController.h"
+#include "bike/BodyTrigger.h"
 #include "bike/CameraControl.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/LoderClass.h"
@@ -40,5 +41,6 @@ void ResetAllClassState() {
     BeginnerFreeCash::ResetClassState();
     RandomCoinGenerator::ResetClassState();
     LeaderBoard::ResetClassState();
+    BodyTrigger::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

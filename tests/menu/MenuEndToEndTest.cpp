@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "GameFixture.h"
+#include "bike/BodyTrigger.h"
+#include "bike/LoderClass.h"
 #include "device/Device.h"
 #include "menu/MainmenuManager.h"
 #include "menu/SceneList.h"
@@ -71,6 +73,14 @@ TEST_F(MenuEndToEndTest, AFreshDeviceBootsToTheMenuAsAGuestAndRidesTheFirstStory
     ASSERT_TRUE(StepUntil([&] { return Scene() == "scene1"; }));
     EXPECT_EQ(std::vector<std::string>(loaded.end() - 2, loaded.end()), (std::vector<std::string>{"Loading", "scene1"}));
     EXPECT_EQ(MainmenuManager::gameMode, 10);
+    // The map builds the player's own bike (the owned entry itself) at the start line.
+    Step(2);
+    EXPECT_EQ(LoderClass::bikeObj, MainmenuManager::bikePurchaseList[0]);
+    auto* loder = eng().FindObjectOfType<LoderClass>();
+    ASSERT_NE(loder, nullptr);
+    auto* model = loder->bikeList[static_cast<size_t>(LoderClass::bikeObj->bikeTypeNo)];
+    EXPECT_TRUE(model->activeSelf());
+    EXPECT_NEAR(model->transform()->position().x, BodyTrigger::kStartX, 0.5f);
 }
 
 TEST_F(MenuEndToEndTest, AStalledClockShowsTheWaitThenARetryThatGetsIt) {

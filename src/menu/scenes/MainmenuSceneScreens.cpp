@@ -73,13 +73,16 @@ void BuildChallengeMenu(MenuBuild& b) {
 // menu opens the steps reached so far.
 ui::Button* StepButton(Transform* parent, int step, const Place& place, const char* kindKey, MainmenuManager* m,
                        int challengeID) {
+    // Light steps with dark captions: the current step turns white, the others stay grey.
+    const Color ink{0.08f, 0.10f, 0.16f, 1};
     auto* button = PlainButton(std::to_string(step), parent, place, std::to_string(step), Theme::card, m,
                                "GoToChallengeSeries", challengeID);
-    button->GetComponent<ui::Image>()->color = {0.55f, 0.60f, 0.70f, 1};
-    auto* caption = button->transform()->Find("Text")->gameObject()->GetComponent<ui::WidgetRect>();
-    caption->SetOffsetMin({0, place.size.y * 0.35f});
-    KeyLabel("Kind", button->transform(), {{place.size.x - 20, 30}, {0, 20}, {0.5f, 0}, {0.5f, 0}}, kindKey, 17,
-             Theme::text, ui::TextAnchor::MiddleCenter, false);
+    button->GetComponent<ui::Image>()->color = {0.62f, 0.66f, 0.75f, 1};
+    auto* caption = button->transform()->Find("Text")->gameObject();
+    caption->GetComponent<ui::WidgetRect>()->SetOffsetMin({0, place.size.y * 0.35f});
+    caption->GetComponent<ui::Text>()->color = ink;
+    KeyLabel("Kind", button->transform(), {{place.size.x - 20, 30}, {0, 20}, {0.5f, 0}, {0.5f, 0}}, kindKey, 17, ink,
+             ui::TextAnchor::MiddleCenter, false);
     auto* lock = ui::CreateImage("Locked", button->transform(), TR(8, 8, 96, 30), {0.05f, 0.06f, 0.09f, 0.85f});
     lock->cornerRadius = 15;
     lock->raycastTarget = false;
@@ -356,8 +359,8 @@ void BuildPopups(MenuBuild& b) {
     BuildRidePopups(b, popups->transform());
     BuildAccountPopups(b, popups->transform());
 
-    // A small badge under the top bar while the bundle offer runs.
-    auto* offer = ui::CreateImage("inappPopUpParent", popups->transform(), TR(16, 76, 220, 40), Theme::good);
+    // A small badge under the top bar while the bundle offer runs (it goes with the bar).
+    auto* offer = ui::CreateImage("inappPopUpParent", m->extraMenu->transform(), TR(16, 76, 220, 40), Theme::good);
     offer->cornerRadius = 20;
     offer->raycastTarget = false;
     m->InappTimeText = PlainLabel("InappTimeText", offer->transform(), TL(0, 0, 220, 40), "", 20, Theme::text,

@@ -19,6 +19,7 @@ GameServer::GameServer(Options options)
     RegisterTimeEndpoints(routes);
     RegisterAccountEndpoints(routes);
     RegisterRideEndpoints(routes);
+    RegisterBonusEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
 
     http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {

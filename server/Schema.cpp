@@ -65,6 +65,14 @@ const std::vector<std::string_view>& SchemaSteps() {
             shop_index INTEGER NOT NULL
         );
         )sql",
+        // 3: the daily bonus: the last day a rider came and the days in a row.
+        R"sql(
+        CREATE TABLE daily_bonus (
+            account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+            last_day   INTEGER NOT NULL,             -- server days since 1970-01-01 (UTC)
+            streak     INTEGER NOT NULL              -- days in a row with a visit
+        );
+        )sql",
     };
     return steps;
 }

@@ -1,8 +1,17 @@
 #include "menu/ClassState.h"
 
+#include "InApp/FreeRewards.h"
+#include "InApp/Purchaser.h"
+#include "bike/BgMusicController.h"
+#include "bike/BodyTrigger.h"
+#include "bike/CameraControl.h"
+#include "bike/Motorcycle_Controller.h"
 #include "bike/LoderClass.h"
-
 #include "core/DateTime.h"
+#include "events/LeaderBoard.h"
+#include "ride/DisableSafeMode.h"
+#include "ride/LightManger.h"
+#include "ride/TimerScript.h"
 #include "menu/ErrorMessage.h"
 #include "Localisation/LocalisationSystem.h"
 #include "ServerCommunication/WebServices.h"
@@ -22,5 +31,16 @@ void ResetAllClassState() {
     CheckNotification::notiMsg.clear();
     ErrorMessage::ResetClassState();
     StoryModeScript::ResetClassState();
+    TimerScript::ResetClassState();
+    DisableSafeMode::ResetClassState();
+    LightManger::ResetClassState();
+    CameraControl::ResetClassState();
+    BgMusicController::ResetClassState();
+    Motorcycle_Controller::ResetClassState();
+    Purchaser::ResetClassState();
+    BeginnerFreeCash::ResetClassState();
+    RandomCoinGenerator::ResetClassState();
+    LeaderBoard::ResetClassState();
+    BodyTrigger::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

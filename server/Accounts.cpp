@@ -1,5 +1,7 @@
 #include "server/Accounts.h"
 
+#include "server/OwnedBikes.h"
+
 #include "server/BikeRecord.h"
 #include "server/Endpoint.h"
 
@@ -86,7 +88,7 @@ std::int64_t Create(Sql& sql, std::string_view username, bool guest, std::string
         values += ", " + std::to_string(counter.start);
     }
     sql.Run("INSERT INTO profiles (" + columns + ") VALUES (" + values + ")", id);
-    sql.Run("INSERT INTO bikes (account_id, record) VALUES (?1, ?2)", id, StarterBike().dump());
+    bikes::Add(sql, id, StarterBike());
     return id;
 }
 

@@ -18,6 +18,8 @@ GameServer::GameServer(Options options)
     Routes routes(*http_, *context_);
     RegisterTimeEndpoints(routes);
     RegisterAccountEndpoints(routes);
+    RegisterRideEndpoints(routes);
+    RegisterBonusEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
 
     http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {

@@ -57,6 +57,22 @@ const std::vector<std::string_view>& SchemaSteps() {
             last_seen  TEXT NOT NULL
         );
         )sql",
+        // 2: reward bikes won by a ride and not yet collected.
+        R"sql(
+        CREATE TABLE owed_bikes (
+            id         INTEGER PRIMARY KEY,
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            shop_index INTEGER NOT NULL
+        );
+        )sql",
+        // 3: the daily bonus: the last day a rider came and the days in a row.
+        R"sql(
+        CREATE TABLE daily_bonus (
+            account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+            last_day   INTEGER NOT NULL,             -- server days since 1970-01-01 (UTC)
+            streak     INTEGER NOT NULL              -- days in a row with a visit
+        );
+        )sql",
     };
     return steps;
 }

@@ -11,6 +11,7 @@
 // first; a number outside its table changes nothing. A model that lacks a child a step looks
 // for is broken content: the step logs it once and goes on.
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -114,7 +115,62 @@ public:
     void DressOpponentGear();
     void DressChallenger(int k);
 
+    // --- bike choice per game mode and browsing (LoderClassChoice.cpp) ----------------------
+    engine::Vector3 position{};  // where the ride's bike starts
+    // Where a model's root stands for a start at world x (a ride scene knows its ground); unset,
+    // only x moves.
+    std::function<engine::Vector3(float)> startAt;
+    // The cameras of a challenger's replay: the one that follows it, and the one shown while
+    // it is about to start (set by a ride scene; either may be absent).
+    engine::Handle<engine::GameObject> Challengercam, introCam;
+
+    // The scene start: the record for the game mode, built; in a ride also placed at the last
+    // checkpoint, the rider dressed, and what a watched or recorded run needs switched on.
+    // Scenes that build their bikes themselves (the showroom, assembly tests) switch it off.
+    bool chooseAtSceneStart = true;
+    void Start() override;
+    // The menu's bike panels.
+    void RandomShopBikeShow();
+    void ShopBikeCase();
+    void ShopBike(int num);
+    void UpShopBike();
+    void DownShopBike();
+    void MultiPanelBikes();
+    void UpMyBike();
+    void UpTournamentBike() { UpMyBike(); }
+    void DownMyBike();
+    void DownTournamentBike() { DownMyBike(); }
+    void QuickPanelBikes();
+    void UpQuickBike();
+    void DownQuickBike();
+    void ReadRecordEnable();
+
+    // The code ShopBike takes for a shop entry (1..22); -1 outside.
+    static int ShopBikeCode(int entry);
+    // The built-in record a shop code names: shop record, or story challenger record.
+    struct BuiltInRecord {
+        bool challenger = false;
+        int index = 0;
+        bool operator==(const BuiltInRecord&) const = default;
+    };
+    static BuiltInRecord ShopBikeRecord(int code);
+
+    ENGINE_METHODS(LoderClass, ENGINE_METHOD(RandomShopBikeShow), ENGINE_METHOD(ShopBikeCase), ENGINE_METHOD(ShopBike),
+                   ENGINE_METHOD(UpShopBike), ENGINE_METHOD(DownShopBike), ENGINE_METHOD(MultiPanelBikes),
+                   ENGINE_METHOD(UpMyBike), ENGINE_METHOD(UpTournamentBike), ENGINE_METHOD(DownMyBike),
+                   ENGINE_METHOD(DownTournamentBike), ENGINE_METHOD(QuickPanelBikes), ENGINE_METHOD(UpQuickBike),
+                   ENGINE_METHOD(DownQuickBike), ENGINE_METHOD(ReadRecordEnable))
+
 private:
+    void ChooseRecord(bool inMenu);
+    void PrepareRide();
+    void DressAsChallenger(int k);
+    // Parses a built-in table entry into the current record and builds it; false (logged) when
+    // the index is outside the table.
+    bool LoadTableEntry(const std::vector<std::string>& table, int index, const char* what);
+    void StepStoryModeBike(int step);
+    void StepQuickBike(int step);
+    void SetModelActive(int bikeTypeNo, bool active);
     engine::GameObject* CurrentModel(const char* step);
     engine::GameObject* Find(engine::GameObject* model, std::string_view name);
     engine::GameObject* FindInRider(std::string_view name);

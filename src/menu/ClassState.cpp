@@ -1,9 +1,18 @@
 #include "menu/ClassState.h"
 
+#include "InApp/FreeRewards.h"
+#include "InApp/Purchaser.h"
+#include "bike/BgMusicController.h"
+#include "bike/BodyTrigger.h"
+#include "bike/CameraControl.h"
+#include "bike/Motorcycle_Controller.h"
 #include "bike/LoderClass.h"
 #include "bike/RideClassState.h"
-
 #include "core/DateTime.h"
+#include "events/LeaderBoard.h"
+#include "ride/DisableSafeMode.h"
+#include "ride/LightManger.h"
+#include "ride/TimerScript.h"
 #include "menu/ErrorMessage.h"
 #include "Localisation/LocalisationSystem.h"
 #include "ServerCommunication/WebServices.h"
@@ -24,5 +33,12 @@ void ResetAllClassState() {
     ErrorMessage::ResetClassState();
     StoryModeScript::ResetClassState();
     ResetRideClassState();
+    TimerScript::ResetClassState();
+    LightManger::ResetClassState();
+    CameraControl::ResetClassState();
+    Purchaser::ResetClassState();
+    BeginnerFreeCash::ResetClassState();
+    RandomCoinGenerator::ResetClassState();
+    LeaderBoard::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

@@ -13,18 +13,3 @@ std::shared_ptr<BikeObject> MainmenuManager::SelectedOwnedBike() {
     return bikePurchaseList[static_cast<size_t>(storyModeBike)];
 }
 
-// Until the energy panel exists there is no refill to count.
-engine::Routine MainmenuManager::CalculateEnergy() { co_return; }
-
-void MainmenuManager::DailyBonusCheck() {}
-
-void MainmenuManager::ProfilePanelSelect() {}
-
-void MainmenuManager::StoryPanelSelect() {}
-
-void MainmenuManager::EnableDisableDeleteUserButton() {
-    if (!deleteUserButton) return;
-    std::string name = profileName ? profileName->text : std::string();
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    deleteUserButton->SetActive(name != "guest");
-}

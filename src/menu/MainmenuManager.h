@@ -9,15 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "anim/Animator.h"
+#include "audio/AudioSource.h"
 #include "core/Core.h"
+#include "menu/BackNavigation.h"
 #include "menu/Records.h"
 #include "net/Request.h"
+#include "render/Texture.h"
+#include "ui/Image.h"
 #include "ui/InputField.h"
+#include "ui/Slider.h"
 #include "ui/Text.h"
+#include "ui/Toggle.h"
 
 class push_link_script;
 class analytics_manager;
 class Reply;
+class MenuUIEffect;
+class LoderClass;
+class RandomCoinGenerator;
+class RandomCoupenGenerator;
 
 // The player state at process start; MainmenuManager::ResetClassState() puts it back.
 struct MainmenuClassState {
@@ -258,19 +269,205 @@ public:
     // player chose to play as a guest ("RegStatus" set); none on a first start.
     static std::optional<std::string> AutoLoginName();
 
-    // --- Filled in by the panels that own them -----------------------------------------------
+    // --- Menu panels and back navigation (MainmenuManager_Panels.cpp) ------------------------
+    using Obj = engine::Handle<engine::GameObject>;
+    Obj mainCanvas;      // hidden while a full-screen canvas (challenge menu, tricks, profile) is up
+    Obj mainPanel;       // the main menu's buttons
+    Obj extraBack;       // the back control over every sub-panel
+    Obj extraMenu;       // the top bar: wallet and menu buttons
+    Obj settingsbutton;  // the control that opened the options (remembered when they open)
+    Obj quickPanel, mapSelectPanel, bikeselectButtons, modeSelect;
+    Obj storyPanel, storyProgressPanel;
+    Obj challengePanel, chalengerPanel, stoppiePanel;
+    Obj challengeMenu, challengeSeriesPanel, chopperSeries;
+    Obj tutorialPanel, optionPanel, profilePanel, careerPanel;
+    Obj trickCanvas, bikeFroTrickDemo;
+    Obj shop_bike_panel, inAppPanel, inAppPage;
+    Obj online_panel, energry_bg, renderCam, bikePanel, mainCam, live_events;
+    Obj quitConfirm, refill_wait;
+    engine::Handle<engine::ui::Image> trick_tips_slot;  // its parent is the tips box
+    std::vector<engine::render::Sprite> tricks_tips;
+    int tipsCounter = 0;
+    Obj upButton, downButton;
+    Obj tournamentPrize, tournament_rewards;
+    Obj bike_chopper_buy, bike_chopper_buy_off;
+    engine::Handle<engine::ui::Slider> gyroLevel;
+    engine::Handle<MenuUIEffect> menuEffect;
+    engine::Handle<engine::audio::AudioSource> button_audio, start_button_audio;
+    bool shopFromStory = false;  // the bike shop was opened from the story panel
+
+    // Countdown displays of the tournament page.
+    std::string tempTime = "00:00:00";            // next energy claim; "00:00:00" none
+    std::string tempTournamentTime = "00:00:00";  // next tournament's start; "00:00:00" none
+    engine::Handle<engine::ui::Text> time_remain, daysLeft, hrs_left, min_left, sec_left;
+    engine::Handle<engine::ui::Text> days_in_end, hrs_in_end, min_in_end, sec_in_end;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void BackButton(int backTo);
+    void CommonBackButton();
+    // What the panels on screen are now, for the back rules.
+    MenuShown ShownPanels() const;
+
+    void TutorialPanelSelect();
+    void QuickPanelSelect();
+    void BikeSelectButtonPress();
+    void ModeSelectButtonPress();
+    void SpotSelectButtonPress();
+    void DisableAllQuickplaySubMenu();
+    void StoryPanelSelect();
+    void StoryBikeSelectOpen();
+    void StoppiChallengePanelSelect();
+    void ChallengePanelSelect();
+    void ChallengeMenuSelect();
+    void ChallengeSeriesPanelSelect();
+    void ChopperSeriesPanelSelect();
+    void UnlockChallengeSeriesCheck();
+    void UnlockChopperSeriesCheck();
+    void ResetChallenges();
+    void OptionPanelSelect();
+    void TricksCanvasSelect();
+    void TricksAndTips();
+    void OpenInappPanel();
+    void ToGarage();
+    void ToGarageFromOnline(int toSubGarage);
+    void GoToInventory();
+    void FixNowButtonPressed();
+    void QuitGame();
+    void QuitConfirm();
+    void QuitCancel();
+    void UnlockTricksCheck() {}
+    void GameProgressShow() {}
+    static engine::GameObject* getChildObject(engine::GameObject* fromObject, std::string_view withName);
+    static std::vector<engine::GameObject*> getAllChildObject(engine::GameObject* fromObject, std::string_view withName);
+
+    // The bike assembler of the menu: it builds the bike on the stand.
+    engine::Handle<LoderClass> loderClass;
+
+    // --- Ride launch (MainmenuManager_Launch.cpp) ---------------------------------------------
+    int scenLoadNo = 0;         // quick-ride map choice 0..2
+    int bikeModelsCount = 12;   // bikes offered in quick ride (scene setting)
+    Obj dialogBox;              // the bike is in service: rent one or cancel
+    Obj bike_need_service_popup;
+    Obj gyroMsg;                // the gyro meter is empty
+    Obj notUnlockedPopup;
+    Obj easyLevelOverWarning;
+    engine::Handle<engine::ui::Text> challengerPanelText;
+
+    void StoryMode();
+    void ContinueButton();
+    void StuntButton();
+    void AcceptChallenge();
+    void AcceptStoppiChallenge();
+    void GotoStoppiChallenge();
+    void Tutorial(int TutStep);
+    void mapSelect(int scenNo);
+    void ModeSelectQuickRun(int mode);
+    void LoadScene();
+    void GoToChallengeSeries(int challengeID);
+    void LetsGoToChallenge();
+    void FreeRoamButton();
+    void CancelDialogBox();
+    void UpBike();
+    void DownBike();
+    void test123();
+
+    // --- Start-up (MainmenuManager_StartUp.cpp) -----------------------------------------------
+    Obj ChangeLanguageWindow;
+    Obj quadWin, ve1vWin;  // prizes of the first challenge series
+    Obj Energyfilled, optionClaim;
+    engine::Handle<engine::anim::Animator> mainCamAnimator;
+    std::vector<engine::render::Sprite> badges;
+    Obj rateUs, regRequest;
+    std::vector<Obj> unlockBikeImages;  // two popups
+    Obj unlock_notification_item;
+    engine::Handle<engine::audio::AudioSource> bgmusic;
+    engine::Handle<engine::ui::Toggle> SoundToggle, MusicToggle, muteInExtra, ParticleToggle, LeaderBoardToggle;
+    Obj unlockNewUIPanel;
+    engine::Handle<engine::ui::Text> unlockNewText;
+    std::vector<int> time_value;                        // countdowns run by Showtime
+    std::vector<engine::Handle<engine::ui::Text>> time_text;
+    engine::Handle<engine::ui::Text> GyroRefillAdText, GyroRefillTimeIndicatorText;
+    Obj playAdRefillPopup;
+    engine::Handle<RandomCoinGenerator> adScript1;
+    engine::Handle<RandomCoupenGenerator> adScript2;
+    // Shown while the start-up waits for the server; its retry control appears once the
+    // transport has given up on a request.
+    Obj serverWait, serverWaitRetry;
+
+    engine::Routine StartUpRoutine();
+    // The retry control: fetches the server clock again and repeats a sign-in that failed.
+    void RetryServer();
+    // The games-service sign-in's completion.
+    void OnGamesServiceSignIn(bool success);
+
+    // --- Account services used by the start-up (MainmenuManager_Account.cpp) -----------------
+    Obj RegIntro, loginExistingUser;
+    engine::Routine AccessPrevAcnt();
+    void RegisterLater();
+
+    // --- Calls into the menu parts that come later (MainmenuManager_Later.cpp) ---------------
     engine::Routine CalculateEnergy();       // energy refill count (energy panel)
-    void DailyBonusCheck();                  // daily-bonus fetch (energy panel)
+    engine::Routine DailyBonus();            // the daily-bonus request
+    void DailyBonusCheck();
     void ProfilePanelSelect();               // opens the profile page (profile panel)
-    void StoryPanelSelect();                 // opens the story panel (menu panels)
     void EnableDisableDeleteUserButton();    // account deletion shown except for a guest
+    void ShopOpen();
+    void ShopOpenFromStory();
+    void ShopOpenEffect();
+    void ShopClose();
+    void ShowBike();
+    void RentBike(int bikeNo);
+    void ChangeLanguage(int languageID);
+    void SetProfileName();
+    void GameProgressCalculate();
+    void Showtime();
+    engine::Routine tournamentQuit();
+    void TournamentPanelSelect();
+    void TournamentLeaderBoardClicked();
+    void ReturnToProfilePanel();
+    void EventButtonPressed();
+    void MusicOff(bool status);
+    void SetSoundsOff(bool status);
+    void ParticleOff(bool status);
+    void LeaderBoardOff(bool status);
 
     ENGINE_METHODS(MainmenuManager, ENGINE_METHOD(Login), ENGINE_METHOD(RegisterLogin),
                    ENGINE_METHOD(RegisterSignin), ENGINE_METHOD(SHOWSERVERMESSAGE),
                    ENGINE_METHOD(set_cash_coupon_to_lobby), ENGINE_METHOD(InappTimeFn),
-                   ENGINE_METHOD(CalculateEnergy), ENGINE_METHOD(DailyBonusCheck),
+                   ENGINE_METHOD(CalculateEnergy), ENGINE_METHOD(DailyBonusCheck), ENGINE_METHOD(DailyBonus),
                    ENGINE_METHOD(ProfilePanelSelect), ENGINE_METHOD(StoryPanelSelect),
-                   ENGINE_METHOD(EnableDisableDeleteUserButton))
+                   ENGINE_METHOD(EnableDisableDeleteUserButton), ENGINE_METHOD(BackButton),
+                   ENGINE_METHOD(CommonBackButton), ENGINE_METHOD(TutorialPanelSelect),
+                   ENGINE_METHOD(QuickPanelSelect), ENGINE_METHOD(BikeSelectButtonPress),
+                   ENGINE_METHOD(ModeSelectButtonPress), ENGINE_METHOD(SpotSelectButtonPress),
+                   ENGINE_METHOD(DisableAllQuickplaySubMenu), ENGINE_METHOD(StoryBikeSelectOpen),
+                   ENGINE_METHOD(StoppiChallengePanelSelect), ENGINE_METHOD(ChallengePanelSelect),
+                   ENGINE_METHOD(ChallengeMenuSelect), ENGINE_METHOD(ChallengeSeriesPanelSelect),
+                   ENGINE_METHOD(ChopperSeriesPanelSelect), ENGINE_METHOD(UnlockChallengeSeriesCheck),
+                   ENGINE_METHOD(UnlockChopperSeriesCheck), ENGINE_METHOD(ResetChallenges),
+                   ENGINE_METHOD(OptionPanelSelect), ENGINE_METHOD(TricksCanvasSelect),
+                   ENGINE_METHOD(TricksAndTips), ENGINE_METHOD(OpenInappPanel), ENGINE_METHOD(ToGarage),
+                   ENGINE_METHOD(ToGarageFromOnline), ENGINE_METHOD(GoToInventory),
+                   ENGINE_METHOD(FixNowButtonPressed), ENGINE_METHOD(QuitGame), ENGINE_METHOD(QuitConfirm),
+                   ENGINE_METHOD(QuitCancel), ENGINE_METHOD(UnlockTricksCheck), ENGINE_METHOD(GameProgressShow),
+                   ENGINE_METHOD(StoryMode), ENGINE_METHOD(ContinueButton), ENGINE_METHOD(StuntButton),
+                   ENGINE_METHOD(AcceptChallenge), ENGINE_METHOD(AcceptStoppiChallenge),
+                   ENGINE_METHOD(GotoStoppiChallenge), ENGINE_METHOD(Tutorial), ENGINE_METHOD(mapSelect),
+                   ENGINE_METHOD(ModeSelectQuickRun), ENGINE_METHOD(LoadScene),
+                   ENGINE_METHOD(GoToChallengeSeries), ENGINE_METHOD(LetsGoToChallenge),
+                   ENGINE_METHOD(FreeRoamButton), ENGINE_METHOD(CancelDialogBox), ENGINE_METHOD(UpBike),
+                   ENGINE_METHOD(DownBike), ENGINE_METHOD(test123), ENGINE_METHOD(StartUpRoutine),
+                   ENGINE_METHOD(RetryServer), ENGINE_METHOD(AccessPrevAcnt), ENGINE_METHOD(RegisterLater),
+                   ENGINE_METHOD(ShopOpen), ENGINE_METHOD(ShopOpenFromStory), ENGINE_METHOD(ShopClose),
+                   ENGINE_METHOD(ShowBike), ENGINE_METHOD(RentBike), ENGINE_METHOD(ChangeLanguage),
+                   ENGINE_METHOD(SetProfileName), ENGINE_METHOD(GameProgressCalculate), ENGINE_METHOD(Showtime),
+                   ENGINE_METHOD(tournamentQuit), ENGINE_METHOD(TournamentPanelSelect),
+                   ENGINE_METHOD(TournamentLeaderBoardClicked), ENGINE_METHOD(ReturnToProfilePanel),
+                   ENGINE_METHOD(EventButtonPressed), ENGINE_METHOD(MusicOff), ENGINE_METHOD(SetSoundsOff),
+                   ENGINE_METHOD(ParticleOff), ENGINE_METHOD(LeaderBoardOff))
 
 private:
     enum class SignInKind { Automatic, Registration, SignInForm };
@@ -285,4 +482,37 @@ private:
     void ShowEventSeriesCompleted();
     void ShowWallet();
     void EndSignIn();
+
+    // Panel switches shared by the openers and the back codes.
+    static void SetShown(const Obj& go, bool shown);
+    // Shown, and not on its way out (an exit effect that will hide it counts as gone).
+    bool IsShown(const Obj& go) const;
+    void ClickSound();
+    void StartSound();
+    void Entry(const Obj& panel);  // shows the panel, then its entry effect
+    void Exit(const Obj& panel);   // its exit effect, which hides it at the end
+    void SetMainCameraDrawsWorld(bool drawn);
+    void OpenScene(const std::string& sceneName);  // through "Loading"
+    void ReopenReturnPanel();
+    void AdvanceMusic();
+    // The bike record the next ride takes (the assembler's current record).
+    static BikeObject* CurrentBike();
+    // The bike stand (MainmenuManager_BikeStand.cpp): a catalogue bike, the selected owned bike,
+    // the quick-ride bikes; the arrows step through the owned, quick-ride or tournament bikes.
+    void ShopBikeOnStand();
+    void OwnedBikeOnStand();
+    void QuickBikesOnStand();
+    void StepOwnedBike(int step);
+    void StepQuickBike(int step);
+    void StepTournamentBike(int step);
+    void RebuildSelectedBike();
+    // Refuses a ride on a bike in service (the rent offer) or worn out (the service popup).
+    void RefuseRide(bool servicePopup);
+    bool inSignInReply_ = false;   // a sign-in reply is being applied
+    // A panel opened while not signed in starts a sign-in, except from within a sign-in reply:
+    // a refused sign-in would otherwise start the next one at once, over and over.
+    bool MaySignInFromPanel() const;
+    bool startUpWaiting_ = false;  // the start-up waits for the server clock
+    bool signInRunning_ = false;   // a sign-in started by the start-up or its retry is under way
+    engine::Routine StartUpSignIn();
 };

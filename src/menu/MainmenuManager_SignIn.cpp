@@ -34,10 +34,6 @@ namespace {
 constexpr const char* kAccountNameKey = "myName";
 constexpr int kBundleOfferDays = 14;
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetText(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -93,6 +89,12 @@ engine::Routine MainmenuManager::RegisterSignin() {
 // --- The reply ---------------------------------------------------------------------------------
 
 void MainmenuManager::HandleSignInReply(SignInKind kind, const engine::net::Request& request) {
+    // The panels the reply opens must not start another sign-in when this one was refused.
+    inSignInReply_ = true;
+    struct ReplyScope {
+        bool& flag;
+        ~ReplyScope() { flag = false; }
+    } scope{inSignInReply_};
     try {
         ApplySignInReply(kind, request);
     } catch (const engine::RoutineStop&) {

@@ -2,20 +2,15 @@
 
 #include "bike/scenes/BikeShowroom.h"
 #include "core/Core.h"
-#include "menu/ErrorMessage.h"
 #include "menu/LoadManager.h"
-#include "menu/TimeChecker.h"
+#include "menu/PersistentServices.h"
+#include "menu/scenes/ComingSoonScene.h"
+#include "menu/scenes/MainmenuScene.h"
+#include "Localisation/TextLocaliserUI.h"
 #include "ride/scenes/RideScene.h"
 #include "menu/StartUp.h"
 
 namespace {
-
-// The services that live for the whole run; scenes that may come first bring them, and a copy
-// that arrives later removes itself.
-void BuildPersistentServices() {
-    engine::GameObject::Create("TimeChecker")->AddComponent<TimeChecker>();
-    BuildErrorOverlays();
-}
 
 void BuildBoot(engine::Scene&) {
     BuildPersistentServices();
@@ -38,9 +33,9 @@ void RegisterGameScenes() {
     engine::SceneManager::SetBuildList({
         {0, Boot, BuildBoot},
         {1, Loading, BuildLoading},
-        {2, Mainmenu, Placeholder(Mainmenu)},
-        {3, Garage, Placeholder(Garage)},
-        {4, Story, Placeholder(Story)},
+        {2, Mainmenu, BuildMainmenuScene},
+        {3, Garage, ComingSoonScene(Garage, LocKey("menu_garage"))},
+        {4, Story, ComingSoonScene(Story, LocKey("story_title"))},
         {5, "scene1", RideSceneBuilder("scene1")},
         {6, "scene2", RideSceneBuilder("scene2")},
         {7, "scene3", RideSceneBuilder("scene3")},
@@ -50,7 +45,7 @@ void RegisterGameScenes() {
         {11, "scene7", RideSceneBuilder("scene7")},
         {12, "verrin_conv", Placeholder("verrin_conv")},
         {13, "tobran", Placeholder("tobran")},
-        {FreeRoamIndex, FreeRoam, Placeholder(FreeRoam)},
+        {FreeRoamIndex, FreeRoam, ComingSoonScene(FreeRoam, LocKey("free_roam_title"))},
         {15, "testscene", Placeholder("testscene")},
         {BikeShowroom::kBuildIndex, BikeShowroom::kSceneName, BikeShowroom::Build},
         {TestRide::kBuildIndex, TestRide::kSceneName, RideSceneBuilder(TestRide::kSceneName)},

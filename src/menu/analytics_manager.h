@@ -18,4 +18,12 @@ public:
 
     // The bundle offer was shown to the player.
     void BundleShown();
+
+    // Menu visits; reported once the analytics events are in.
+    void HowToPlayVisited(const std::string& /*what*/) {}
+    void InAppPageVisited() {}
+    void GarageVisited() {}
+    void InventoryChecked() {}
+    void BikeShopVisited() {}
+    void ProfileVisited() {}
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The replay reader on the ride scene's "Body". It stays disabled (the assembler enables it in
-// the watching modes) until the replay itself is built.
+// The replay reader on the bike's "Body": switched off until the assembler switches it on for a
+// watched run; the replay comes with the online competition.
 #include "core/Core.h"
 
-class ReadRecorder : public engine::Component {};
+class ReadRecorder : public engine::Component {
+    ENGINE_CLONEABLE(ReadRecorder)
+};

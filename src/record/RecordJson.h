@@ -1,8 +1,8 @@
 #pragma once
-// The ride recorder on the ride scene's "Body". It stays disabled (the assembler enables it in a
-// tournament ride) until the recording itself is built; the bike controller already appends
-// its marks to Motorcycle_Controller::recordInputList while Motorcycle_Controller::recordtStarted
-// is raised.
+// The ride recorder on the bike's "Body". It stays switched off until the assembler switches it
+// on for a tournament ride; the recording comes with the online competition.
 #include "core/Core.h"
 
-class RecordJson : public engine::Component {};
+class RecordJson : public engine::Component {
+    ENGINE_CLONEABLE(RecordJson)
+};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bike/Motorcycle_Controller.h"
+
 engine::Vector3 RideFollowCamera::Goal() const {
     engine::Vector3 t = target->position();
     float ahead = std::clamp(smoothedVx_ * lead, -maxLead, maxLead);
@@ -19,9 +21,10 @@ void RideFollowCamera::Snap() {
 
 void RideFollowCamera::LateUpdate() {
     if (!target) {
-        engine::GameObject* body = engine::GameObject::Find("Body");
-        if (!body) return;
-        target = body->transform();
+        // The ridden bike's frame once its binder has handed it to the controller.
+        auto* mc = engine::Engine::Get().FindObjectOfType<Motorcycle_Controller>();
+        if (!mc || !mc->body) return;
+        target = mc->body->transform();
         Snap();
         return;
     }

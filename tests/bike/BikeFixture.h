@@ -14,6 +14,7 @@ protected:
         GameTest::SetUp();
         engine::Engine::BuildScope scope;
         loder = engine::GameObject::Create("LoderClass")->AddComponent<LoderClass>();
+        loder->chooseAtSceneStart = false;  // the tests choose the records themselves
         loder->bikeList = BikeModelLoader::LoadAll();
         for (engine::GameObject* m : loder->bikeList) ASSERT_NE(m, nullptr);
     }

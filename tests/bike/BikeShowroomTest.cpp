@@ -43,7 +43,7 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 TEST_F(BikeShowroomTest, EveryBikeSettlesUprightOnItsTwoWheels) {
     LoadShowroom();
     for (int k = 0; k < LoderClass::kModelCount; ++k) ASSERT_TRUE(loder->bikeList[static_cast<size_t>(k)]->activeInHierarchy());
-    Step(50, 0.02);
+    Step(100, 0.02);  // two seconds for the suspension to sag onto its springs
     Vector3 settledAt[LoderClass::kModelCount];
     for (int k = 0; k < LoderClass::kModelCount; ++k) settledAt[k] = Body(k, "Body")->position();
     Step(150, 0.02);  // three more seconds standing

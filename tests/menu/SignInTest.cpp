@@ -21,6 +21,12 @@ using gameserver::Fault;
 
 namespace {
 
+// The controller without the menu start-up, so each test starts exactly the sign-in it checks.
+class SignInOnlyMenu : public MainmenuManager {
+public:
+    void Start() override {}
+};
+
 class SignInTest : public OnlineGameTest {
 protected:
     void SetUp() override {
@@ -33,7 +39,7 @@ protected:
         auto analytics = std::make_unique<engine::services::fakes::FakeAnalytics>();
         events = analytics.get();
         hub().Set(std::move(analytics));
-        menu = GameObject::Create("MainmenuManager")->AddComponent<MainmenuManager>();
+        menu = GameObject::Create("MainmenuManager")->AddComponent<SignInOnlyMenu>();
         menu->AnalyticsManager = GameObject::Create("analytics_manager")->AddComponent<analytics_manager>();
         menu->loginUI = Object("loginUI");
         menu->loginErrorMsg = Object("loginErrorMsg", false);
@@ -473,7 +479,7 @@ TEST_F(SignInTest, TheCountdownHidesTheOfferOnceItRunsOut) {
     EXPECT_EQ(MainmenuManager::bundleTimeValue, -2);
 
     // Unset scene objects are skipped.
-    auto* bare = GameObject::Create("bare")->AddComponent<MainmenuManager>();
+    auto* bare = GameObject::Create("bare")->AddComponent<SignInOnlyMenu>();
     MainmenuManager::bundleTimeValue = 100;
     bare->InappTimeFn();
     bare->InappTimeFn();
@@ -481,7 +487,7 @@ TEST_F(SignInTest, TheCountdownHidesTheOfferOnceItRunsOut) {
 }
 
 TEST_F(SignInTest, ASignInWithoutSceneObjectsStillApplies) {
-    auto* bare = GameObject::Create("bare")->AddComponent<MainmenuManager>();
+    auto* bare = GameObject::Create("bare")->AddComponent<SignInOnlyMenu>();
     menu = bare;
     menu->myName = "device-1";
     Run("Login");

@@ -44,7 +44,9 @@ TEST(ServerCryptoTest, PasswordDigestsAreSaltedAndVerifyOnlyTheRightPassword) {
     EXPECT_TRUE(gameserver::VerifyPassword("Secret", b));
     EXPECT_FALSE(gameserver::VerifyPassword("secret", a));
     EXPECT_FALSE(gameserver::VerifyPassword("", a));
-    for (std::string broken : {std::string(), std::string("Secret"), a.substr(0, a.size() - 1) + "0",
+    // The digest with its last digit changed (to one it is not).
+    std::string tampered = a.substr(0, a.size() - 1) + (a.back() == '0' ? "1" : "0");
+    for (std::string broken : {std::string(), std::string("Secret"), tampered,
                                std::string("pbkdf2-sha256$0$00$00"), std::string("md5$1$00$00")})
         EXPECT_FALSE(gameserver::VerifyPassword("Secret", broken)) << broken;
 }

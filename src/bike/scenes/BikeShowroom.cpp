@@ -69,6 +69,7 @@ void Build(engine::Scene&) {
     for (int row = 0; row < 3; ++row) Shelf(row);
 
     auto* loder = GameObject::Create("LoderClass")->AddComponent<LoderClass>();
+    loder->chooseAtSceneStart = false;  // every model shows here, each with its stock record
     auto* bikes = GameObject::Create("Bikes");
     loder->bikeList = BikeModelLoader::LoadAll(bikes->transform());
     auto* canvas = engine::ui::CreateCanvas("ShowroomCanvas");

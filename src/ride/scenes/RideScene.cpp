@@ -12,6 +12,7 @@ engine::SceneBuilder RideSceneBuilder(std::string sceneName) {
             engine::log::Error("ride map {}: {}", sceneName, error);
             return;
         }
-        RideSceneParts::Build(*track);
+        // The test ride rides whatever record it is handed; the maps choose theirs by game mode.
+        RideSceneParts::Build(*track, sceneName != TestRide::kSceneName);
     };
 }

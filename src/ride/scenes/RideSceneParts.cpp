@@ -80,7 +80,7 @@ engine::Vector3 StartPosition(const TrackData& track, float x) {
     return {x, ground + 0.05f, 0};
 }
 
-Built Build(const TrackData& track) {
+Built Build(const TrackData& track, bool chooseBike) {
     Built out;
     BikeLayers::ApplyRideCollisionRules();
     AddCheckpoints(BuildTrack(track));
@@ -103,19 +103,27 @@ Built Build(const TrackData& track) {
         if (m) m->SetActive(false);
     }
 
-    // The ride's bike, until the choice per game mode takes this over: the current record, or
-    // the first shop bike; at the last checkpoint passed.
-    if (!LoderClass::bikeObj) LoderClass::bikeObj = LoderClass::ParseRecord(loder->shopbike, 0);
-    loder->LoadBikeObject();
-    if (LoderClass::bikeObj) {
-        const int t = LoderClass::bikeObj->bikeTypeNo;
-        if (t >= 0 && t < LoderClass::kModelCount) out.model = loder->bikeList[static_cast<size_t>(t)];
+    loder->startAt = [track](float x) { return StartPosition(track, x); };
+    for (const char* name : {"introCam", "Challengercam"}) {
+        auto* cam = GameObject::Create(name);
+        cam->SetActive(false);
+        (name[0] == 'i' ? loder->introCam : loder->Challengercam) = cam;
     }
-    if (out.model) {
-        out.model->transform()->SetPosition(StartPosition(track, BodyTrigger::checkPointFineshed));
-        engine::Transform* player = out.model->transform()->Find("Body/Player");
-        loder->playerObj = player ? player->gameObject() : nullptr;
-        loder->DressPlayerGear();
+    loder->chooseAtSceneStart = chooseBike;
+    if (!chooseBike) {
+        // The record handed over, or the first shop bike, at the last checkpoint passed.
+        if (!LoderClass::bikeObj) LoderClass::bikeObj = LoderClass::ParseRecord(loder->shopbike, 0);
+        loder->LoadBikeObject();
+        if (LoderClass::bikeObj) {
+            const int t = LoderClass::bikeObj->bikeTypeNo;
+            if (t >= 0 && t < LoderClass::kModelCount) out.model = loder->bikeList[static_cast<size_t>(t)];
+        }
+        if (out.model) {
+            out.model->transform()->SetPosition(StartPosition(track, BodyTrigger::checkPointFineshed));
+            engine::Transform* player = out.model->transform()->Find("Body/Player");
+            loder->playerObj = player ? player->gameObject() : nullptr;
+            loder->DressPlayerGear();
+        }
     }
 
     auto* camGo = GameObject::Create("Main Camera");

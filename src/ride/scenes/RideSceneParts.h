@@ -7,9 +7,11 @@
 //   "LoderClass" with the twelve bike models under "Bikes" at the start line, each with its ride
 //     parts (the body trigger on the rider, sparks on the scrape bar, the recorder and replay
 //     reader on "Body", disabled),
-//   the ride's bike: LoderClass::bikeObj when set, else the first shop bike, placed at
+//   the ride's bike: chosen by LoderClass at the scene start for the game mode (chooseBike), or
+//     else LoderClass::bikeObj when set, else the first shop bike; either way placed at
 //     BodyTrigger::checkPointFineshed on the ground there,
-//   "Main Camera" with a plain follow camera.
+//   "introCam" and "Challengercam" (inactive) for a challenger's replay,
+//   "Main Camera" with a plain follow camera on the ridden bike.
 #include "core/Core.h"
 #include "ride/Track.h"
 
@@ -19,11 +21,11 @@ namespace RideSceneParts {
 
 struct Built {
     Motorcycle_Controller* controller = nullptr;
-    engine::GameObject* model = nullptr;  // the ride's bike model
+    engine::GameObject* model = nullptr;  // the ride's bike model (null until the scene start when chosen then)
     engine::GameObject* camera = nullptr;
 };
 
-Built Build(const TrackData& track);
+Built Build(const TrackData& track, bool chooseBike);
 
 // Adds what a ride needs to a bike model built by BikeModelLoader: the body trigger (following
 // the rider's head), the scrape bar's sparks, and the disabled recorder and replay reader.

@@ -1,0 +1,29 @@
+#pragma once
+// Shared by the pieces of the main-menu scene builder.
+#include "menu/MainmenuManager.h"
+#include "menu/scenes/MenuWidgets.h"
+
+class MenuUIEffect;
+class LowAndHighSettings;
+
+namespace menuscene {
+
+struct MenuBuild {
+    MainmenuManager* m = nullptr;
+    MenuUIEffect* effect = nullptr;
+    LowAndHighSettings* quality = nullptr;
+};
+
+// A place measured from the parent's top-left corner, in canvas units (y down).
+inline engine::ui::Place TL(float x, float y, float w, float h) { return {{w, h}, {x, -y}, {0, 1}, {0, 1}}; }
+// From the top-right corner (x leftwards).
+inline engine::ui::Place TR(float x, float y, float w, float h) { return {{w, h}, {-x, -y}, {1, 1}, {1, 1}}; }
+
+// The main canvas: top bar, back control, main panel and the side panels.
+void BuildMainCanvas(MenuBuild& b);
+// The full-screen screens: challenge menu, series, tricks, profile, tournament, events, store.
+void BuildScreens(MenuBuild& b);
+// Popups, the quit question, the tips box and the waiting overlays.
+void BuildPopups(MenuBuild& b);
+
+}  // namespace menuscene

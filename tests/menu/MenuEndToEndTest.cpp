@@ -1,0 +1,108 @@
+// Against the local game server, from a fresh data folder: boot, the menu signs the new player
+// in as a guest, and a story ride launched with the mouse reaches its map through "Loading";
+// and a server clock that does not come keeps the player informed, with a retry.
+#include <algorithm>
+
+#include "GameFixture.h"
+#include "bike/BodyTrigger.h"
+#include "bike/LoderClass.h"
+#include "device/Device.h"
+#include "menu/MainmenuManager.h"
+#include "menu/SceneList.h"
+#include "menu/TimeChecker.h"
+#include "server/AccountTestHelpers.h"
+#include "ui/UI.h"
+
+namespace {
+
+using gameserver::Fault;
+
+class MenuEndToEndTest : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        OnlineGameTest::SetUp();
+        RegisterGameScenes();
+        engine::SceneManager::AddSceneLoadedListener(
+            [this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+    }
+    std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
+    engine::Handle<MainmenuManager> Menu() { return MainmenuManager::Instance; }
+    bool Click(const std::string& name) {
+        bool ok = engine::ui::Click(name);
+        Step(40);
+        return ok;
+    }
+    std::vector<std::string> loaded;
+};
+
+TEST_F(MenuEndToEndTest, AFreshDeviceBootsToTheMenuAsAGuestAndRidesTheFirstStoryRun) {
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Mainmenu" && Menu(); }));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Boot", "Loading", "Mainmenu"}));
+
+    // First start: no account yet. The server does not know this device, so the story panel's
+    // way in signs the player in as a guest under the device id.
+    ASSERT_TRUE(StepUntil([] { return WebServices::login_status; })) << "the guest sign-in never came back";
+    EXPECT_TRUE(MainmenuManager::isFirst);
+    EXPECT_EQ(prefs().GetInt("RegStatus"), 1);
+    EXPECT_EQ(prefs().GetString("nickName"), "Guest");
+    EXPECT_EQ(MainmenuManager::userName, engine::device::Device::InstallId());
+    ASSERT_TRUE(MainmenuManager::user_id.has_value());
+    EXPECT_TRUE(prefs().HasKey("UserFirstDate"));
+    ASSERT_EQ(MainmenuManager::bikePurchaseList.size(), 1u) << "a new account owns the starter bike";
+    auto device = testserver::CheckDevice(*server, engine::device::Device::InstallId());
+    EXPECT_EQ(testserver::ResultOf(device), "success") << "the server keeps the guest account";
+
+    // The rest of the start-up: clock, daily bonus, safe mode.
+    ASSERT_TRUE(StepUntil([] { return MainmenuManager::is_daily_bonus_checked; }));
+    EXPECT_EQ(MainmenuManager::no_of_days, 1);
+    EXPECT_NE(TimeChecker::timeNow, engine::DateTime());
+    Step(2);
+    EXPECT_FALSE(Menu()->serverWait->activeInHierarchy());
+    EXPECT_EQ(prefs().GetInt("SafeMode", -1), 0);
+    EXPECT_TRUE(Menu()->shopCash->transform()->parent()->gameObject()->activeInHierarchy()) << "the wallet shows";
+    EXPECT_EQ(Menu()->shopCash->text, "1000");
+    EXPECT_TRUE(Menu()->mainPanel->activeInHierarchy()) << "a first start stays on the main panel";
+
+    // Story, then ride.
+    ASSERT_TRUE(Click("StoryButton"));
+    ASSERT_TRUE(Menu()->storyPanel->activeInHierarchy());
+    ASSERT_TRUE(engine::ui::Click("StoryRideButton"));
+    EXPECT_EQ(MainmenuManager::gameMode, 10);
+    EXPECT_EQ(MainmenuManager::scnName, "scene1") << "run 0 rides the first map";
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "scene1"; }));
+    EXPECT_EQ(std::vector<std::string>(loaded.end() - 2, loaded.end()), (std::vector<std::string>{"Loading", "scene1"}));
+    EXPECT_EQ(MainmenuManager::gameMode, 10);
+    // The map builds the player's own bike (the owned entry itself) at the start line.
+    Step(2);
+    EXPECT_EQ(LoderClass::bikeObj, MainmenuManager::bikePurchaseList[0]);
+    auto* loder = eng().FindObjectOfType<LoderClass>();
+    ASSERT_NE(loder, nullptr);
+    auto* model = loder->bikeList[static_cast<size_t>(LoderClass::bikeObj->bikeTypeNo)];
+    EXPECT_TRUE(model->activeSelf());
+    EXPECT_NEAR(model->transform()->position().x, BodyTrigger::kStartLine, 0.5f);
+}
+
+TEST_F(MenuEndToEndTest, AStalledClockShowsTheWaitThenARetryThatGetsIt) {
+    // A short transport time-out, and a server clock that does not answer.
+    auto path = server->WriteGameSettings(dir.path(), {{"request_timeout_seconds", 1}});
+    ASSERT_TRUE(engine::device::LoadSettings(path.string()).ok);
+    server->faults().Set("time_now/", Fault::Stall);
+    engine::SceneManager::LoadScene("Mainmenu");
+    ASSERT_TRUE(StepUntil([&] { return Menu() && WebServices::login_status; }));
+    auto menu = Menu();
+    EXPECT_TRUE(menu->serverWait->activeInHierarchy());
+    EXPECT_FALSE(menu->serverWaitRetry->activeInHierarchy()) << "no retry while the request is out";
+    ASSERT_TRUE(StepUntil([&] { return menu->serverWaitRetry->activeInHierarchy(); }, 4000))
+        << "the transport time-out should end the request and offer a retry";
+    EXPECT_EQ(TimeChecker::timeNow, engine::DateTime());
+    EXPECT_FALSE(prefs().HasKey("SafeMode")) << "the clock-gated steps wait";
+
+    server->faults().Clear("time_now/");
+    ASSERT_TRUE(engine::ui::Click("serverWaitRetry"));
+    ASSERT_TRUE(StepUntil([&] { return !menu->serverWait->activeInHierarchy(); }));
+    EXPECT_NE(TimeChecker::timeNow, engine::DateTime());
+    EXPECT_TRUE(prefs().HasKey("SafeMode"));
+}
+
+}  // namespace

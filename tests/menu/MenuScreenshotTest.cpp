@@ -1,0 +1,77 @@
+// The menu in a real window (under an X display): the screenshot is not blank, and the story
+// button, the title and the showroom are where the layout puts them.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "MenuSceneFixture.h"
+#include "render/Texture.h"
+#include "render/Window.h"
+
+namespace {
+
+using engine::Color;
+
+Color Pixel(const engine::render::Texture& t, float x, float y) {
+    return t.PixelAt((x + 0.5f) / static_cast<float>(t.width()), (y + 0.5f) / static_cast<float>(t.height()));
+}
+bool Near(const Color& a, const Color& b, float tol) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+class MenuScreenshotTest : public MenuSceneTest {};
+
+TEST_F(MenuScreenshotTest, TheMenuDrawsItsButtonsOverTheShowroom) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "DISPLAY is not set: the window test needs an X server (scripts/test runs it under xvfb-run)";
+    engine::Application::isHeadless = false;
+    engine::render::Window* window = nullptr;
+    try {
+        window = eng().AddSystem<engine::render::Window>("kestrine menu test", 1280, 720,
+                                                         engine::render::WindowOptions{true, false});
+    } catch (const std::exception& e) {
+        FAIL() << "the window did not open on display " << display << ": " << e.what();
+    }
+    LoadMenu();
+    Step(120);  // the entry effects have finished
+    auto path = std::filesystem::temp_directory_path() / ("kestrine-menu-test-" + std::to_string(getpid()) + ".png");
+    window->RequestScreenshot(path.string());
+    Step(1);
+    ASSERT_TRUE(window->screenshotSaved());
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto shot = engine::render::Texture::FromPng(bytes, "menu screenshot");
+    if (std::getenv("KESTRINE_KEEP_TEST_PICTURES")) std::printf("screenshot kept at %s\n", path.c_str());
+    else std::filesystem::remove(path);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width(), 1280);
+    ASSERT_EQ(shot->height(), 720);
+
+    std::set<uint32_t> colours;
+    const auto& px = shot->pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += 4 * 11) colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
+    EXPECT_GT(colours.size(), 60u) << "a blank or nearly blank picture";
+
+    // The story button's orange inside its left end, clear of the label.
+    auto quad = Object("StoryButton")->GetComponent<engine::ui::WidgetRect>()->screenQuad();
+    auto lo = quad.min(), hi = quad.max();
+    EXPECT_TRUE(Near(Pixel(*shot, lo.x + 24, (lo.y + hi.y) / 2), {1.0f, 0.58f, 0.10f, 1}, 0.08f));
+    // White caption in the middle of the quick-ride button's label row, blue around it.
+    auto quick = Object("QuickRideButton")->GetComponent<engine::ui::WidgetRect>()->screenQuad();
+    EXPECT_TRUE(Near(Pixel(*shot, quick.min().x + 8, (quick.min().y + quick.max().y) / 2), {0.18f, 0.52f, 0.92f, 1}, 0.08f));
+    // The showroom on the right is not the background colour everywhere: the stand shows.
+    std::set<uint32_t> right;
+    for (int y = 420; y < 620; y += 7)
+        for (int x = 700; x < 1200; x += 9) {
+            Color c = Pixel(*shot, static_cast<float>(x), static_cast<float>(y));
+            right.insert(static_cast<uint32_t>(c.r * 255) << 16 | static_cast<uint32_t>(c.g * 255) << 8 |
+                         static_cast<uint32_t>(c.b * 255));
+        }
+    EXPECT_GT(right.size(), 6u) << "the bike stand should show right of the buttons";
+}
+
+}  // namespace

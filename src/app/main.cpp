@@ -61,6 +61,9 @@ int RunWindow(const Options& opt) {
         last = now;
         // A long stall (window drag, debugger) counts as one slow frame, not a burst.
         if (dt > 0.25) dt = 0.25;
+        // A scripted run keeps the headless clock: its frame numbers then mean the same game
+        // time however slowly the frames are drawn (a software renderer draws a few a second).
+        if (!opt.inputScript.empty()) dt = 1.0 / 60.0;
         eng.Frame(dt);
     }
     if (!opt.screenshot.empty() && !window->screenshotSaved()) {

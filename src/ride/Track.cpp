@@ -15,6 +15,9 @@ namespace {
 
 using nlohmann::json;
 
+// z of the trackside markers: behind the riding plane, seen from the camera at -z.
+constexpr float kTrackside = 2.6f;
+
 engine::Color ReadColor(const json& j, engine::Color fallback) {
     if (!j.is_array() || j.size() < 3) return fallback;
     auto c = [&](size_t i) { return j[i].is_number() ? j[i].get<float>() : 0.0f; };
@@ -165,14 +168,16 @@ engine::GameObject* BuildTrack(const TrackData& track) {
         auto* box = cp->AddComponent<physics::BoxCollider>();
         box->SetSize({1.5f, 10, 6});
         box->SetIsTrigger(true);
-        // A post with a flag; the flag is what the checkpoint recolours when passed.
+        // A post with a flag; the flag is what the checkpoint recolours when passed. They stand
+        // beside the track on the far side (the camera looks from -z), never between the camera
+        // and the rider.
         auto* post = GameObject::Create("post", cp->transform());
-        post->transform()->SetLocalPosition({0, -1.5f, -2.6f});
+        post->transform()->SetLocalPosition({0, -1.5f, kTrackside});
         auto* postLook = post->AddComponent<render::ShapeRenderer>();
         postLook->size = {0.15f, 5, 0.15f};
         postLook->SetColor({0.85f, 0.85f, 0.88f, 1});
         auto* flag = GameObject::Create("flag", cp->transform());
-        flag->transform()->SetLocalPosition({0.6f, 0.6f, -2.6f});
+        flag->transform()->SetLocalPosition({0.6f, 0.6f, kTrackside});
         auto* flagLook = flag->AddComponent<render::ShapeRenderer>();
         flagLook->size = {1.2f, 0.8f, 0.05f};
         flagLook->SetColor(n == 13 ? Color{0.95f, 0.95f, 0.95f, 1} : Color{0.95f, 0.3f, 0.15f, 1});

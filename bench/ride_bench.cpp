@@ -6,6 +6,7 @@
 // physics itself.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,30 +116,38 @@ void BM_BareBulletRig(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBulletRig)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Prints the two rates side by side at the end.
+// Prints the two rates side by side at the end: the median over the repetitions, if any.
 class RateReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;  // the repetitions' aggregates
             auto it = r.counters.find("sim_s_per_s");
             if (it == r.counters.end()) continue;
             if (r.run_name.function_name == "BM_WholeRide") {
-                ride = it->second;
-                if (auto f = r.counters.find("finished"); f != r.counters.end()) finished = f->second;
+                ride.push_back(it->second);
+                if (auto f = r.counters.find("finished"); f != r.counters.end() && f->second < 1) allFinished = false;
             } else if (r.run_name.function_name == "BM_BareBulletRig") {
-                bare = it->second;
+                bare.push_back(it->second);
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (ride > 0)
-            std::printf("whole test ride: %.0f simulated s per wall-clock s (target >= 200)%s\n", ride,
-                        finished < 1 ? "; NOT every ride reached the finish" : "");
-        if (bare > 0) std::printf("bare-Bullet bike rig: %.0f simulated s per wall-clock s\n", bare);
+        if (!ride.empty())
+            std::printf("whole test ride: %.0f simulated s per wall-clock s (target >= 200)%s\n", Median(ride),
+                        allFinished ? "" : "; NOT every ride reached the finish");
+        if (!bare.empty()) std::printf("bare-Bullet bike rig: %.0f simulated s per wall-clock s\n", Median(bare));
     }
-    double ride = 0, bare = 0, finished = 1;
+
+private:
+    static double Median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+    std::vector<double> ride, bare;
+    bool allFinished = true;
 };
 
 }  // namespace

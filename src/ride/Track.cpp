@@ -172,9 +172,11 @@ engine::GameObject* BuildTrack(const TrackData& track) {
         // beside the track on the far side (the camera looks from -z), never between the camera
         // and the rider.
         auto* post = GameObject::Create("post", cp->transform());
-        post->transform()->SetLocalPosition({0, -1.5f, kTrackside});
+        // Its foot goes below the ground line, where the ground in front hides it: seen from
+        // above the track, a post standing just on the surface would float over it.
+        post->transform()->SetLocalPosition({0, -2.5f, kTrackside});
         auto* postLook = post->AddComponent<render::ShapeRenderer>();
-        postLook->size = {0.15f, 5, 0.15f};
+        postLook->size = {0.15f, 7, 0.15f};
         postLook->SetColor({0.85f, 0.85f, 0.88f, 1});
         auto* flag = GameObject::Create("flag", cp->transform());
         flag->transform()->SetLocalPosition({0.6f, 0.6f, kTrackside});

@@ -161,6 +161,8 @@ void Engine::Activate(GameObject* go) {
     for (auto& c : go->components_) comps.push_back(c.get());
     for (Component* c : comps) {
         if (c->destroyPending_) continue;
+        // Starts wait only for active objects (FlushStarts drops the others).
+        if (!c->started_) pendingStart_.emplace_back(c);
         if (!c->awoken_) {
             if (buildDepth_ > 0) {
                 pendingAwake_.emplace_back(c);
@@ -336,6 +338,7 @@ void Engine::ProcessDestroys() {
     }
     if (any) FreeMarked();
     std::erase(behaviours_, nullptr);
+    startedDirty_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -347,17 +350,29 @@ void Engine::FlushStarts() {
         if (!c || c->started_ || c->destroyPending_) continue;
         if (!c->awoken_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
         c->started_ = true;
+        startedDirty_ = true;
         c->Start();
     }
+    // Components of inactive objects wait in no list: a scene holds many inactive objects (the
+    // bike models not ridden), and walking them every step costs more than the ride itself.
+    // Activate puts them back when their object becomes active.
     std::erase_if(pendingStart_, [](const Handle<Component>& h) {
         Component* c = h.get();
-        return !c || c->started_;
+        return !c || c->started_ || !c->owner_->activeInHierarchy_;
     });
 }
 
 void Engine::RunPhase(void (Component::*phase)()) {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
+    if (startedDirty_) {
+        started_.clear();
+        for (size_t i = 0; i < behaviours_.size(); ++i)
+            if (behaviours_[i] && behaviours_[i]->started_) started_.push_back(i);
+        startedDirty_ = false;
+    }
+    const size_t n = started_.size();
+    for (size_t k = 0; k < n && k < started_.size(); ++k) {
+        const size_t i = started_[k];
+        if (i >= behaviours_.size()) break;
         Component* c = behaviours_[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->owner_->activeInHierarchy_) continue;
         (c->*phase)();
@@ -653,6 +668,7 @@ void Engine::UnloadNow(Scene* scene) {
     for (GameObject* root : std::vector<GameObject*>(scene->roots_)) NotifyDestroy(root);
     FreeMarked();
     std::erase(behaviours_, nullptr);
+    startedDirty_ = true;
     scene->loaded_ = false;
     if (activeScene == scene) activeScene = nullptr;
     std::erase_if(scenes_, [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });

@@ -191,6 +191,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // attach order; null once destroyed
+    // Indices into behaviours_ of the started ones, in the same order: the phases walk these
+    // only (a scene's many never-started components of inactive objects cost nothing). Rebuilt
+    // when a component starts or behaviours_ is compacted.
+    std::vector<size_t> started_;
+    bool startedDirty_ = true;
     std::vector<Handle<Component>> pendingAwake_;
     std::vector<Handle<Component>> pendingStart_;
     int buildDepth_ = 0;

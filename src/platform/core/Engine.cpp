@@ -353,12 +353,12 @@ void Engine::FlushStarts() {
         startedDirty_ = true;
         c->Start();
     }
-    // Components of inactive objects wait in no list: a scene holds many inactive objects (the
-    // bike models not ridden), and walking them every step costs more than the ride itself.
-    // Activate puts them back when their object becomes active.
+    // Components of inactive objects, and awoken ones switched off, wait in no list: a scene
+    // holds many inactive objects (the bike models not ridden), and walking them every step
+    // costs more than the ride itself. Activate and OnEnabledChanged put them back.
     std::erase_if(pendingStart_, [](const Handle<Component>& h) {
         Component* c = h.get();
-        return !c || c->started_ || !c->owner_->activeInHierarchy_;
+        return !c || c->started_ || !c->owner_->activeInHierarchy_ || (!c->enabled_ && c->awoken_);
     });
 }
 

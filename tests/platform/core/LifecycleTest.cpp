@@ -74,6 +74,38 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
     EXPECT_EQ(g_log.back(), "c:OnDisable");
 }
 
+// Starts put off by an inactive object or a switched-off component still come, once, and the
+// phases keep running components in the order they were attached.
+TEST_F(LifecycleTest, PutOffStartsComeOnceAndPhasesKeepAttachOrder) {
+    auto* a = GameObject::Create("a");
+    a->AddComponent<Probe>("a");
+    auto* b = GameObject::Create("b");
+    b->SetActive(false);
+    b->AddComponent<Probe>("b");
+    auto* c = GameObject::Create("c")->AddComponent<Probe>("c");
+    c->SetEnabled(false);
+    auto* d = GameObject::Create("d");
+    d->SetActive(false);
+    auto* dp = d->AddComponent<Probe>("d");
+    dp->SetEnabled(false);
+    Step(3);
+    g_log.clear();
+    b->SetActive(true);
+    c->SetEnabled(true);
+    d->SetActive(true);  // still switched off: no start yet
+    Step(1, 0.001);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "b:Start"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "c:Start"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "d:Start"), 0);
+    dp->SetEnabled(true);
+    b->SetActive(false);
+    b->SetActive(true);
+    g_log.clear();
+    Step(1, 0.001);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"d:Start", "a:Update", "b:Update", "c:Update", "d:Update", "a:LateUpdate",
+                                               "b:LateUpdate", "c:LateUpdate", "d:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, BuildScopeDefersAwakeUntilFieldsAreSet) {
     struct NeedsField : Component {
         int value = 0;

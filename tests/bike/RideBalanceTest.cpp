@@ -1,7 +1,7 @@
 // The balance rules of the physics step over a recording fake of the bike's bodies: the pitch
 // bands and their open ends, the working angles, the auto-brake with and without safe mode, the
-// assisted wheelie's ramp, the wheelie hold, the stoppie, the ground probes, and that no torque
-// that reaches a body is ever infinite or no number.
+// assisted wheelie's ramp, the wheelie hold, the stoppie, the brakes, the ground probes, and that
+// no torque that reaches a body is ever infinite or no number.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -446,6 +446,53 @@ TEST(RideBalanceTest, GroundProbesSetContactAndFlagALanding) {
             EXPECT_EQ(!s.onetime, c.landingPending) << (rear ? "rear " : "front ") << int(c.ray);
             EXPECT_TRUE(rear ? s.frontWheelDown : s.onGround);
         }
+    }
+}
+
+TEST(RideBalanceTest, BrakesLockOrSlowTheWheelsAndSwitchTheSmoke) {
+    struct Case {
+        const char* name;
+        float p;
+        bool rear, front, jump, throttle, particles, onGround, wheelie, stoppie;
+        float frameV;
+        std::optional<bool> locked;  // the rear wheel's rotation frozen (set) or freed
+        float rearScale, frontScale;
+        std::optional<bool> brakeSmoke, burnout;
+    };
+    const Case cases[] = {
+        {"skid on the ground", 30, true, false, false, false, true, true, false, false, 6, true, 1, 1, true, false},
+        {"skid, effects off", 30, true, false, false, false, false, true, false, false, 6, true, 1, 1, std::nullopt, false},
+        {"skid in the air", 30, true, false, false, false, true, false, false, false, 6, true, 1, 1, std::nullopt, false},
+        {"skid in a stoppie", 30, true, false, false, false, true, true, false, true, 6, true, 1, 1, std::nullopt, false},
+        {"nose up: halved, never locked", 60, true, false, false, false, true, true, false, false, 6, std::nullopt, 0.5f, 1,
+         std::nullopt, false},
+        {"released", 30, false, false, false, false, true, true, false, false, 6, false, 1, 1, false, false},
+        {"burnout", 0, false, true, false, true, true, true, false, false, 6, false, 1, -0.5f, false, true},
+        {"no burnout in a wheelie", 0, false, true, false, true, true, true, true, false, 6, false, 1, -0.5f, false, false},
+        {"\"Jump\" is the front brake", 0, false, false, true, true, true, true, false, false, 6, false, 1, -0.5f, false, true},
+        {"front brake slow", 0, false, true, false, false, true, true, false, false, 1, false, 1, 0.01f, false, false},
+        {"front brake in a stoppie", 0, false, true, false, false, true, true, false, true, 6, false, 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        RideState s = Riding(c.p);
+        s.brake = c.rear;
+        s.frontBreakON = c.front;
+        s.throttleON = c.throttle;
+        s.throttleOut = 40;
+        s.onGround = c.onGround;
+        s.wheeliCanStart = c.wheelie;
+        s.onStoppie = c.stoppie;
+        FakeBodies b;
+        b.frameV = c.frameV;
+        BrakeSmoke smoke;
+        Brakes(s, b, c.jump, c.particles, smoke);
+        EXPECT_EQ(b.rearFrozen, c.locked) << c.name;
+        EXPECT_FLOAT_EQ(b.rearSpinScale, c.rearScale) << c.name;
+        EXPECT_FLOAT_EQ(b.frontSpinScale, c.frontScale) << c.name;
+        EXPECT_EQ(smoke.brake, c.brakeSmoke) << c.name;
+        EXPECT_EQ(smoke.burnout.value_or(false), *c.burnout) << c.name;
+        EXPECT_EQ(smoke.didBurnout, *c.burnout) << c.name;
+        EXPECT_FLOAT_EQ(s.throttleOut, c.rear ? 0 : 40) << c.name << ": the rear brake cuts the drive";
     }
 }
 

@@ -369,9 +369,8 @@ void Engine::RunPhase(void (Component::*phase)()) {
             if (behaviours_[i] && behaviours_[i]->started_) started_.push_back(i);
         startedDirty_ = false;
     }
-    const size_t n = started_.size();
-    for (size_t k = 0; k < n && k < started_.size(); ++k) {
-        const size_t i = started_[k];
+    // Components attached meanwhile have not started: they wait for the next phase, as before.
+    for (size_t i : started_) {
         if (i >= behaviours_.size()) break;
         Component* c = behaviours_[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->owner_->activeInHierarchy_) continue;

@@ -7,6 +7,7 @@
 // server checks the signature against the reward it computes itself from what is sent: a result
 // that does not match the server's own account is refused.
 #include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <optional>
 
@@ -25,6 +26,14 @@ std::optional<long long> IntField(const Call& call, std::string_view name) {
     auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
     if (ec != std::errc() || p != v->data() + v->size()) return std::nullopt;
     return out;
+}
+
+// The named fields appear in this order (other fields may stand between them).
+bool InOrder(const Call& call, std::initializer_list<std::string_view> names) {
+    auto want = names.begin();
+    for (const auto& f : call.form())
+        if (want != names.end() && f.name == *want) ++want;
+    return want == names.end();
 }
 
 std::int64_t Profile(Sql& sql, std::int64_t account, const char* column) {
@@ -103,6 +112,12 @@ void RegisterRideEndpoints(Routes& routes) {
                     auto subscribed = IntField(call, "isSubscribed");
                     if (!mode || !score || !coupons || !subscribed || *score < 0 || *coupons < 0)
                         return Reply::Result("fields wrong");
+                    // The stoppie result and the score result send their fields in different orders.
+                    const bool ordered =
+                        *mode == 12 ? InOrder(call, {"gyrovalue", "longeststoppie", "rentedbikecoupon", "score", "gamemode",
+                                                     "hashid", "isSubscribed"})
+                                    : InOrder(call, {"rentedbikecoupon", "score", "isSubscribed", "gamemode", "hashid"});
+                    if (!ordered) return Reply::Result("fields wrong");
                     const std::int64_t id = *call.account;
                     std::int64_t cash = Profile(sql, id, "cash");
                     const std::string& hash = call.Field("hashid");

@@ -1,0 +1,75 @@
+// Every ride map ridden from the start line to the finish on the default bike (the starter a new
+// account owns), as a story run, by a plain rider: throttle held, leaning against the pitch in
+// the air. The ride must reach the finish without a crash, and the finish panel must come up
+// with a result to upload.
+#include <gtest/gtest.h>
+
+#include "bike/RideFixture.h"
+#include "bike/SceneLookup.h"
+#include "menu/MainmenuManager.h"
+#include "ride/StoryModeScript.h"
+#include "ride/Track.h"
+
+namespace {
+
+class MapRideTest : public RideTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MapRideTest, TheDefaultBikeRidesToTheFinish) {
+    const char* scene = GetParam();
+    auto track = TrackData::Load(scene);
+    ASSERT_TRUE(track.has_value());
+    MainmenuManager::gameMode = 10;
+    StoryModeScript::runNo = 30;  // a late story run finishes at the map's own finish line
+    auto starter = ShopRecord(0);
+    ASSERT_NE(starter, nullptr);
+    MainmenuManager::bikePurchaseList.push_back(starter);
+
+    engine::SceneManager::LoadScene(scene);
+    Step(1, kFrame);
+    Settle();
+    const float startX = X();
+    EXPECT_NEAR(startX, BodyTrigger::kStartLine, 2.0f);
+
+    Throttle(true);
+    int crashes = 0;
+    bool crashedBefore = false;
+    const double budget = (track->FinishX() - startX) / 6.0 + 20;  // seconds of game time
+    Motorcycle_Controller* riding = mc;
+    for (double t = 0; t < budget && !BodyTrigger::finish; t += 0.05) {
+        // A plain rider: full throttle, and in the air he leans against the bike's pitch.
+        if (mc && mc->body) {
+            const bool airborne = !mc->onGround && !mc->frontWheelDown;
+            const float pitch = Pitch();
+            Lean(airborne && pitch < -6 ? -1.0f : airborne && pitch > 20 ? 1.0f : 0.0f);
+        }
+        Seconds(0.05);
+        if (Motorcycle_Controller::crash && !crashedBefore) ++crashes;
+        crashedBefore = Motorcycle_Controller::crash;
+        if (mc != riding && mc && mc->body) {
+            // The crash reloaded the scene: the rider takes the throttle again on the new bike.
+            riding = mc;
+            Throttle(false);
+            Step(1, kFrame);
+            Throttle(true);
+        }
+    }
+    Throttle(false);
+    ASSERT_TRUE(BodyTrigger::finish) << scene << ": stuck at x " << (mc && mc->body ? X() : 0) << " after " << crashes
+                                     << " crashes";
+    EXPECT_EQ(crashes, 0) << scene << " should ride clean with the throttle held";
+    Seconds(0.2);
+    mc = Controller();
+    ASSERT_NE(mc, nullptr);
+    EXPECT_TRUE(mc->finishYet);
+    EXPECT_FALSE(mc->hashString.empty()) << "a finished story run has a result to upload";
+    EXPECT_FALSE(MainmenuManager::continueStory) << "the menu waits for the upload";
+    engine::GameObject* finish = FindSceneObject("FinishUI");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapRideTest,
+                         ::testing::Values("scene1", "scene2", "scene3", "scene4", "scene5", "scene6", "scene7"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

@@ -164,9 +164,10 @@ engine::Routine Motorcycle_Controller::BikeHealthUpdate() {
         engine::log::Warn("bike wear: no current bike to report");
     }
     GamePlayManager::bikehealthSending = false;
+    // Recorded as sent whatever the outcome: the main-menu exit then finds nothing new to send
+    // (the wear goes up once per ride), and a failed upload never blocks the way to the menu.
+    if (bike) startBikeHealth = bike->bikeHealth;
     if (isCallFromBikeUpdate) {
-        // Recorded as sent even when it failed, so the way to the menu is never blocked.
-        startBikeHealth = bike ? bike->bikeHealth : startBikeHealth;
         isCallFromBikeUpdate = false;
         if (auto* manager = FindSceneComponent<GamePlayManager>("GameplayManager")) manager->LoadMainMenu();
     }

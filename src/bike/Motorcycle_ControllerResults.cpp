@@ -12,6 +12,7 @@
 #include "ServerCommunication/Reply.h"
 #include "ServerCommunication/WebServices.h"
 #include "ServerCommunication/WebURL.h"
+#include "core/DateTime.h"
 #include "bike/LoderClass.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/SceneLookup.h"
@@ -33,8 +34,8 @@ void TransportFailed(const char* what, const engine::net::Request& request) {
     WWWErrorHandler::InternetIssue(request.error());
 }
 
-// The wear as the server stores it: the shortest text that reads back as the same float.
-std::string WearText(float wear) { return fmt::format("{}", wear); }
+// The wear as decimal text in the current culture: the fewest digits that read back the same.
+std::string WearText(float wear) { return engine::FormatNumber(wear); }
 
 }  // namespace
 
@@ -60,6 +61,7 @@ engine::Routine Motorcycle_Controller::ResultUpload(engine::net::Request request
                                                     std::function<void(const Reply&)> apply) {
     const std::string url = request.url();
     co_await request;
+    engine::log::Debug("ride result: {} answered {}", url, request.responseCode());
     if (request.failed()) {
         TransportFailed("ride result", request);
     } else {
@@ -72,7 +74,7 @@ engine::Routine Motorcycle_Controller::ResultUpload(engine::net::Request request
                 engine::log::Warn("ride result: the reply of {} was cut short; the rest is not applied", url);
             }
         } else {
-            engine::log::Warn("ride result: {} refused the result", url);
+            engine::log::Warn("ride result: {} refused the result: {}", url, reply.JsonText("result").value_or("no result"));
             if (refusedCode >= 0) analytics_manager::ErrorLoger(refusedCode);
         }
     }
@@ -159,7 +161,8 @@ engine::Routine Motorcycle_Controller::BikeHealthUpdate() {
                                            {"hashid", WebServices::Md5Sum(bikeNo + WebServices::secretkey + wear)}});
         co_await request;
         if (request.failed()) TransportFailed("bike wear", request);
-        else if (!Reply(request).succeeded()) engine::log::Warn("bike wear: the server refused the report");
+        else if (Reply reply(request); !reply.succeeded())
+            engine::log::Warn("bike wear: the server refused the report: {}", reply.JsonText("result").value_or("no result"));
     } else {
         engine::log::Warn("bike wear: no current bike to report");
     }

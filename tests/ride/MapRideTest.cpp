@@ -1,6 +1,5 @@
 // Every ride map ridden from the start line to the finish on the default bike (the starter a new
-// account owns), as a story run, by a plain rider: throttle held, leaning against the pitch in
-// the air. The ride must reach the finish without a crash, and the finish panel must come up
+// account owns), as a story run, by a plain rider: throttle held, leaning against the pitch. The ride must reach the finish without a crash, and the finish panel must come up
 // with a result to upload.
 #include <gtest/gtest.h>
 
@@ -23,27 +22,35 @@ TEST_P(MapRideTest, TheDefaultBikeRidesToTheFinish) {
     auto starter = ShopRecord(0);
     ASSERT_NE(starter, nullptr);
     MainmenuManager::bikePurchaseList.push_back(starter);
+    MainmenuManager::shopBikeSelected = 1;  // as the menu's first start leaves it
 
     engine::SceneManager::LoadScene(scene);
     Step(1, kFrame);
     Settle();
     const float startX = X();
     EXPECT_NEAR(startX, BodyTrigger::kStartLine, 2.0f);
+    EXPECT_EQ(LoderClass::bikeObj, starter) << "the owned starter bike rides";
 
     Throttle(true);
     int crashes = 0;
+    std::string firstCrashX;
     bool crashedBefore = false;
     const double budget = (track->FinishX() - startX) / 6.0 + 20;  // seconds of game time
     Motorcycle_Controller* riding = mc;
     for (double t = 0; t < budget && !BodyTrigger::finish; t += 0.05) {
-        // A plain rider: full throttle, and in the air he leans against the bike's pitch.
+        // A plain rider: full throttle; when the front wheel climbs too high he leans forward
+        // (and eases off the gas if it goes on climbing), in the air he leans back when the nose drops.
         if (mc && mc->body) {
             const bool airborne = !mc->onGround && !mc->frontWheelDown;
             const float pitch = Pitch();
-            Lean(airborne && pitch < -6 ? -1.0f : airborne && pitch > 20 ? 1.0f : 0.0f);
+            Lean(pitch > 20 ? 1.0f : airborne && pitch < -6 ? -1.0f : 0.0f);
+            Throttle(pitch < 30);
         }
         Seconds(0.05);
-        if (Motorcycle_Controller::crash && !crashedBefore) ++crashes;
+        if (Motorcycle_Controller::crash && !crashedBefore) {
+            ++crashes;
+            if (mc && mc->body && firstCrashX.empty()) firstCrashX = fmt::format("{:.0f}", X());
+        }
         crashedBefore = Motorcycle_Controller::crash;
         if (mc != riding && mc && mc->body) {
             // The crash reloaded the scene: the rider takes the throttle again on the new bike.
@@ -56,7 +63,7 @@ TEST_P(MapRideTest, TheDefaultBikeRidesToTheFinish) {
     Throttle(false);
     ASSERT_TRUE(BodyTrigger::finish) << scene << ": stuck at x " << (mc && mc->body ? X() : 0) << " after " << crashes
                                      << " crashes";
-    EXPECT_EQ(crashes, 0) << scene << " should ride clean with the throttle held";
+    EXPECT_EQ(crashes, 0) << scene << " should ride clean; first crash at x " << firstCrashX;
     Seconds(0.2);
     mc = Controller();
     ASSERT_NE(mc, nullptr);

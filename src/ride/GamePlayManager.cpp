@@ -249,6 +249,11 @@ void GamePlayManager::GamePause() {
     engine::Time::SetTimeScale(0);
     SetShown(controlUI, false);
     SetShown(pauseUI, true);
+    // A watched ride hides the ride canvas; the pause panel on it must still be seen.
+    if (mainCanvas && !mainCanvas->activeSelf()) {
+        pausedWhileWatching_ = true;
+        mainCanvas->SetActive(true);
+    }
     mc = RideController();
     GameObject* panel = pauseUI ? getChildObject(pauseUI.get(), "ScorePanel") : nullptr;
     const int mode = MainmenuManager::gameMode;
@@ -276,6 +281,10 @@ void GamePlayManager::GameResume() {
     engine::Time::SetTimeScale(1);
     SetShown(controlUI, true);
     SetShown(pauseUI, false);
+    if (pausedWhileWatching_) {
+        pausedWhileWatching_ = false;
+        SetShown(mainCanvas, false);
+    }
     MainCameraBack();
 }
 

@@ -116,4 +116,5 @@ private:
     void ReloadAsMode(int mode);
     void SetGrayscale(bool on);
     void MainCameraBack();
+    bool pausedWhileWatching_ = false;  // the watch modes hide the ride canvas; the pause shows it
 };

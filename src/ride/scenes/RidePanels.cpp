@@ -157,7 +157,8 @@ void BuildPause(Transform* canvas, GamePlayManager* gpm) {
     gpm->defaultWindow = card->gameObject();
     Label("PauseTitle", card, {{600, 60}, {0, 236}}, "PAUSED", 44, kGold, true);
 
-    auto* tab = ui::CreateToggle("ScoreTab", card, {{220, 40}, {-300, 236}}, "SCORE", true);
+    // On: the score; off: the settings.
+    auto* tab = ui::CreateToggle("ScoreTab", card, {{280, 40}, {-270, 236}}, "SCORE / SETTINGS", true);
     tab->onValueChanged.AddCall(gpm, "PauseSettings");
 
     GameObject* scorePanel = Group("ScorePanel", card, {{800, 190}, {0, 110}});

@@ -58,7 +58,12 @@ void Motorcycle_Controller::EvaluateFinish() {
     const int mode = MainmenuManager::gameMode;
     const bool series = SeriesMode(mode);
     const bool scored = mode == 10 || mode == 11 || mode == 15;
-    if (!series && mode != 12 && !scored && mode > 9) return;  // these modes judge themselves
+    if (!series && mode != 12 && !scored && mode > 9) {
+        // These modes judge themselves. The crash test and the events do not yet: until their
+        // scoring is in, nothing would release the player from the finish screen.
+        if (mode == 13 || mode == 100 || mode == 101) MainmenuManager::continueStory = true;
+        return;
+    }
 
     if (series || scored) {
         FinishRules::Chain chain{static_cast<int>(trickTree.size()), lastComboNo, temphighCombo, tempScore, clutchActive};

@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-#include "Localisation/LocalisationSystem.h"
 #include "audio/AudioSource.h"
 #include "bike/BodyTrigger.h"
 #include "bike/Motorcycle_Controller.h"

@@ -227,3 +227,28 @@ void Motorcycle_Controller::FinishCameraOn() {
     parent->transform()->SetLocalPosition({0, 0, 0});
     parent->transform()->SetLocalScale({1, 1, 1});
 }
+
+void Motorcycle_Controller::LongestXtrick(int Xtrick) {
+    // Trick 0 is the zone events' scoring, which comes with the events.
+    if (Xtrick == 0) return;
+    const int mode = MainmenuManager::gameMode;
+    const bool eventMode = mode == 100 || mode == 101;
+    if (trickChange == Xtrick) {
+        // The distance covered since the trick started; banked on the first frame after it.
+        eventTempScore = trickToPoint - trickStratPoint;
+        if (eventUI) eventUI->SetActive(true);
+        if (trickScoreText) trickScoreText->text = std::to_string(eventTempScore);
+    } else {
+        eventTottalScore += eventTempScore;
+        temp_event_total_score += eventTempScore;
+        eventHighScore = std::max(eventHighScore, eventTempScore);
+        eventTempScore = 0;
+        if (eventUI && !eventMode) eventUI->SetActive(false);
+    }
+    GameObject* board = FindSceneObject("event_score_panel");
+    if (!board) return;
+    auto texts = board->GetComponentsInChildren<engine::ui::Text>(true);
+    if (texts.size() < 2) return;
+    if (is_totalscore_in_event) texts[1]->text = std::to_string(eventTottalScore);
+    else if (eventHighScore > current_high_score) texts[1]->text = std::to_string(eventHighScore);
+}

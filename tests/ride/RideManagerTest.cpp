@@ -244,6 +244,26 @@ TEST_F(RideManagerTest, TheDoubleRewardAdvertisementDoublesWhatIsUploaded) {
     EXPECT_EQ(FindSceneComponent<engine::ui::Text>("x2_text")->text, "$14");
 }
 
+TEST_F(RideManagerTest, TheLongTrickIsBankedOnceWhenItEnds) {
+    Open(54);
+    auto* mc = GamePlayManager::RideController();
+    ASSERT_NE(mc, nullptr);
+    mc->trickChange = 2;
+    mc->trickStratPoint = 10;
+    for (int to : {40, 90, 130}) {
+        mc->trickToPoint = to;
+        mc->LongestXtrick(2);
+    }
+    EXPECT_EQ(mc->eventTempScore, 120);
+    EXPECT_EQ(Motorcycle_Controller::eventHighScore, 0) << "nothing is banked while the trick lasts";
+    mc->trickChange = -1;
+    mc->LongestXtrick(2);
+    mc->LongestXtrick(2);
+    EXPECT_EQ(Motorcycle_Controller::eventHighScore, 120);
+    EXPECT_EQ(mc->eventTottalScore, 120) << "banked once";
+    EXPECT_EQ(mc->eventTempScore, 0);
+}
+
 TEST(StoryStepTest, NextSceneByRun) {
     struct Case {
         int run;

@@ -141,6 +141,7 @@ void Routes::Add(Endpoint endpoint) {
     // context, which lives as long as the server.
     ServerContext* context = &context_;
     auto handler = [context, endpoint](const httplib::Request& req, httplib::Response& res) {
+        context->faults.Arrived(endpoint.path);
         auto fault = context->faults.Get(endpoint.path);
         if (fault && fault->kind == Fault::Http500) {
             res.status = 500;

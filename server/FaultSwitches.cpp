@@ -33,6 +33,17 @@ std::optional<FaultSwitch> FaultSwitches::Get(std::string_view path) const {
     return it->second;
 }
 
+void FaultSwitches::Arrived(std::string_view path) {
+    std::lock_guard lock(mutex_);
+    ++arrivals_[Key(path)];
+}
+
+int FaultSwitches::arrivals(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto it = arrivals_.find(Key(path));
+    return it == arrivals_.end() ? 0 : it->second;
+}
+
 std::optional<Fault> FaultSwitches::Parse(std::string_view name) {
     if (name == "http500") return Fault::Http500;
     if (name == "stall") return Fault::Stall;

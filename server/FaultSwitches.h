@@ -42,6 +42,11 @@ public:
     void StallBegins() { ++stallsHeld_; }
     void StallEnds() { --stallsHeld_; }
 
+    // Requests that reached an endpoint, faulted or not, so a test can tell how often the client
+    // sent one.
+    void Arrived(std::string_view path);
+    int arrivals(std::string_view path) const;
+
     // Names used by the test-control endpoint: "http500", "stall", "truncated", "notjson", "drop",
     // "set".
     static std::optional<Fault> Parse(std::string_view name);
@@ -51,6 +56,7 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::string, FaultSwitch, std::less<>> switches_;
+    std::map<std::string, int, std::less<>> arrivals_;
     std::atomic<int> stallsHeld_{0};
 };
 

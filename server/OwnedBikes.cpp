@@ -116,4 +116,13 @@ bool TakeOwed(Sql& sql, std::int64_t account, int shopIndex) {
     return true;
 }
 
+bool Given(Sql& sql, std::int64_t account, int shopIndex) {
+    auto stmt = sql.Query("SELECT 1 FROM given_reward_bikes WHERE account_id = ?1 AND shop_index = ?2", account, shopIndex);
+    return stmt.Step();
+}
+
+void MarkGiven(Sql& sql, std::int64_t account, int shopIndex) {
+    sql.Run("INSERT OR IGNORE INTO given_reward_bikes (account_id, shop_index) VALUES (?1, ?2)", account, shopIndex);
+}
+
 }  // namespace gameserver::bikes

@@ -29,5 +29,8 @@ std::optional<nlohmann::ordered_json> RecordOf(int shopIndex);
 // Reward bikes the account has won and not yet collected with "bikebuy/".
 void Owe(Sql& sql, std::int64_t account, int shopIndex);
 bool TakeOwed(Sql& sql, std::int64_t account, int shopIndex);
+// Reward bikes already handed out to the account (each once).
+bool Given(Sql& sql, std::int64_t account, int shopIndex);
+void MarkGiven(Sql& sql, std::int64_t account, int shopIndex);
 
 }  // namespace gameserver::bikes

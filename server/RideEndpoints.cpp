@@ -7,6 +7,7 @@
 // server checks the signature against the reward it computes itself from what is sent: a result
 // that does not match the server's own account is refused.
 #include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <optional>
 
@@ -25,6 +26,14 @@ std::optional<long long> IntField(const Call& call, std::string_view name) {
     auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
     if (ec != std::errc() || p != v->data() + v->size()) return std::nullopt;
     return out;
+}
+
+// The named fields appear in this order (other fields may stand between them).
+bool InOrder(const Call& call, std::initializer_list<std::string_view> names) {
+    auto want = names.begin();
+    for (const auto& f : call.form())
+        if (want != names.end() && f.name == *want) ++want;
+    return want == names.end();
 }
 
 std::int64_t Profile(Sql& sql, std::int64_t account, const char* column) {
@@ -52,6 +61,15 @@ std::vector<long long> ScoreRewards(long long score, bool subscribed) {
     return out;
 }
 
+// A reward bike's claim, sent at the finish of the winning ride before its result: the rider
+// must stand at the step before the one that wins it.
+struct RewardBikeStep {
+    int shopIndex;
+    const char* column;
+    int stepBefore;
+};
+constexpr RewardBikeStep kRewardBikes[] = {{19, "challenge_series", 2}, {17, "challenge_series", 5}, {20, "chopper_series", 8}};
+
 struct SeriesStep {
     int mode, reward, step, bike;
 };
@@ -78,7 +96,8 @@ Reply SeriesResult(ServerContext& ctx, Call& call, Sql& sql, const SeriesStep* s
     SetProfile(sql, *call.account, "cash", cash);
     std::int64_t done = std::max<std::int64_t>(Profile(sql, *call.account, column), step->step);
     SetProfile(sql, *call.account, column, done);
-    if (step->bike) bikes::Owe(sql, *call.account, step->bike);
+    // The ride asks for its reward bike at the finish, usually before this result arrives.
+    if (step->bike && !bikes::Given(sql, *call.account, step->bike)) bikes::Owe(sql, *call.account, step->bike);
     Log()->info("account {} won series step {} (mode {})", *call.account, step->step, step->mode);
     Reply reply = Reply::Result("success");
     reply.json["Cash"] = Num(cash);
@@ -103,6 +122,12 @@ void RegisterRideEndpoints(Routes& routes) {
                     auto subscribed = IntField(call, "isSubscribed");
                     if (!mode || !score || !coupons || !subscribed || *score < 0 || *coupons < 0)
                         return Reply::Result("fields wrong");
+                    // The stoppie result and the score result send their fields in different orders.
+                    const bool ordered =
+                        *mode == 12 ? InOrder(call, {"gyrovalue", "longeststoppie", "rentedbikecoupon", "score", "gamemode",
+                                                     "hashid", "isSubscribed"})
+                                    : InOrder(call, {"rentedbikecoupon", "score", "isSubscribed", "gamemode", "hashid"});
+                    if (!ordered) return Reply::Result("fields wrong");
                     const std::int64_t id = *call.account;
                     std::int64_t cash = Profile(sql, id, "cash");
                     const std::string& hash = call.Field("hashid");
@@ -196,8 +221,18 @@ void RegisterRideEndpoints(Routes& routes) {
                     const std::int64_t id = *call.account;
                     std::int64_t cash = Profile(sql, id, "cash");
                     std::optional<nlohmann::ordered_json> record;
-                    if (bikes::TakeOwed(sql, id, static_cast<int>(*index))) {
-                        record = bikes::RecordOf(static_cast<int>(*index));
+                    const int shopIndex = static_cast<int>(*index);
+                    const RewardBikeStep* reward = nullptr;
+                    for (const auto& r : kRewardBikes)
+                        if (r.shopIndex == shopIndex) reward = &r;
+                    if (bikes::TakeOwed(sql, id, shopIndex)) {
+                        record = bikes::RecordOf(shopIndex);
+                        bikes::MarkGiven(sql, id, shopIndex);
+                    } else if (reward) {
+                        if (bikes::Given(sql, id, shopIndex) || Profile(sql, id, reward->column) < reward->stepBefore)
+                            return Reply::Result("not for sale");
+                        record = bikes::RecordOf(shopIndex);
+                        bikes::MarkGiven(sql, id, shopIndex);
                     } else if (auto shop = bikes::ForCash(static_cast<int>(*index))) {
                         // The first stock bike is free for a rider who owns none.
                         int price = (*index == 1 && bikes::Count(sql, id) == 0) ? 0 : shop->price;

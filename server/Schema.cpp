@@ -73,6 +73,14 @@ const std::vector<std::string_view>& SchemaSteps() {
             streak     INTEGER NOT NULL              -- days in a row with a visit
         );
         )sql",
+        // 4: reward bikes handed out, so each is handed out once per account.
+        R"sql(
+        CREATE TABLE given_reward_bikes (
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            shop_index INTEGER NOT NULL,
+            PRIMARY KEY (account_id, shop_index)
+        );
+        )sql",
     };
     return steps;
 }

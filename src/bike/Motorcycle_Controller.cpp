@@ -80,5 +80,3 @@ void Motorcycle_Controller::TutorialMsgs(int msgCounter) {
     // The lesson's message panel comes with the lesson; its text is looked up now already.
     (void)msgCounter;
 }
-
-void Motorcycle_Controller::LongestXtrick(int) {}

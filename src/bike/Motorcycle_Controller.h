@@ -26,6 +26,8 @@
 #include "physics/ConfigurableJoint.h"
 #include "physics/Rigidbody.h"
 #include "menu/Records.h"
+#include "net/Request.h"
+#include <functional>
 #include "render/Texture.h"
 
 namespace engine::audio {
@@ -51,7 +53,9 @@ class Motorcycle_Controller : public engine::Component, public RideState, public
                    ENGINE_METHOD(ActionFourReleased), ENGINE_METHOD(ResumeAndReleaseButtons),
                    ENGINE_METHOD(ActionReleaseCorout), ENGINE_METHOD(ActionFourReleaseCorout),
                    ENGINE_METHOD(CallBakToNormal), ENGINE_METHOD(DisableFastIndiaction), ENGINE_METHOD(CheckChristCrash),
-                   ENGINE_METHOD(CrashBike))
+                   ENGINE_METHOD(CrashBike), ENGINE_METHOD(ContinueAfterFinish),
+                   ENGINE_METHOD(HandleDoubleCoinResult), ENGINE_METHOD(DoubleCoinNow),
+                   ENGINE_METHOD(DisableChallengeCompleteUI))
 public:
     Motorcycle_Controller();
 
@@ -231,6 +235,25 @@ public:
     void EvaluateFinish();
     void FinishCameraOn();
 
+    // --- result uploads (Results.cpp) -------------------------------------------------------------
+    // The finish panel's continue control: hashes the signature input and starts the game mode's
+    // result upload and the wear upload; nothing when the ride has nothing to upload.
+    void ContinueAfterFinish();
+    engine::Routine ScoreUpdate(int score, std::string hashid);
+    engine::Routine ScoreUpdateNew(int longScore, std::string hashid);
+    engine::Routine ScoreUpdateOfChallengeSeries();
+    engine::Routine ScoreUpdateChopperSeries();
+    engine::Routine BikeHealthUpdate();
+    // False when the wear is what it was at the ride's start; otherwise starts the wear upload,
+    // which calls the ride manager's main-menu exit again when it ends.
+    bool IsBIkeHealthUpdated();
+    engine::Routine RewardBike(int bikeNum);
+    // After the double-reward advertisement: twice the reward, and the upload signed for it.
+    void HandleDoubleCoinResult(bool result);
+    void DoubleCoinNow() {}
+    void DisableChallengeCompleteUI();
+    bool isCallFromBikeUpdate = false;
+
     // --- tutorial hooks ---------------------------------------------------------------------------
     void EnableTutorial() { tutorialOn = true; }
     void TutorialMsgs(int msgCounter);
@@ -282,6 +305,9 @@ private:
     void StoppieGroundContact();
     void LandingTricks();
     bool ScoreDisplayApplies() const;
+    // Results.cpp: the steps every result upload ends with; a refused reply records refusedCode
+    // (none when negative).
+    engine::Routine ResultUpload(engine::net::Request request, int refusedCode, std::function<void(const class Reply&)> apply);
     // Start.cpp
     void BindKeysToButtons();
     void TakeHud();

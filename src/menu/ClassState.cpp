@@ -1,6 +1,9 @@
 #include "menu/ClassState.h"
 
 #include "InApp/FreeRewards.h"
+#include "InApp/InterstitialAdExample.h"
+#include "menu/ItemUnloackShow.h"
+#include "ride/GamePlayManager.h"
 #include "InApp/Purchaser.h"
 #include "bike/BgMusicController.h"
 #include "bike/BodyTrigger.h"
@@ -40,5 +43,8 @@ void ResetAllClassState() {
     BeginnerFreeCash::ResetClassState();
     RandomCoinGenerator::ResetClassState();
     LeaderBoard::ResetClassState();
+    GamePlayManager::ResetClassState();
+    InterstitialAdExample::ResetClassState();
+    ItemUnloackShow::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

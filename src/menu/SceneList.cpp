@@ -43,8 +43,9 @@ void RegisterGameScenes() {
         {9, "scene5", RideSceneBuilder("scene5")},
         {10, "scene6", RideSceneBuilder("scene6")},
         {11, "scene7", RideSceneBuilder("scene7")},
-        {12, "verrin_conv", Placeholder("verrin_conv")},
-        {13, "tobran", Placeholder("tobran")},
+        // The story's cut scenes come with the story; until then they lead back to the menu.
+        {12, "verrin_conv", ComingSoonScene("verrin_conv", LocKey("story_title"))},
+        {13, "tobran", ComingSoonScene("tobran", LocKey("story_title"))},
         {FreeRoamIndex, FreeRoam, ComingSoonScene(FreeRoam, LocKey("free_roam_title"))},
         {15, "testscene", Placeholder("testscene")},
         {BikeShowroom::kBuildIndex, BikeShowroom::kSceneName, BikeShowroom::Build},

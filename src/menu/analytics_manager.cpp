@@ -16,3 +16,7 @@ void analytics_manager::ResetClassState() {
 }
 
 void analytics_manager::BundleShown() { engine::services::Services::Get().analytics().LogEvent("BundleShown"); }
+
+void analytics_manager::PlayerLevelComplete() { engine::services::Services::Get().analytics().LogEvent("PlayerLevelComplete"); }
+
+void analytics_manager::ChallengerComplete() { engine::services::Services::Get().analytics().LogEvent("ChallengerComplete"); }

@@ -19,6 +19,10 @@ public:
     // The bundle offer was shown to the player.
     void BundleShown();
 
+    // Ride results: a story level done, a challenge won.
+    static void PlayerLevelComplete();
+    static void ChallengerComplete();
+
     // Menu visits; reported once the analytics events are in.
     void HowToPlayVisited(const std::string& /*what*/) {}
     void InAppPageVisited() {}

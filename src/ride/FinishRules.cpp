@@ -78,4 +78,102 @@ std::string EventSignature(int rewardId, const std::string& key, int bikeNo) {
     return std::to_string(rewardId) + key + std::to_string(bikeNo);
 }
 
+int CloseChain(Chain& c) {
+    if (c.size > 0) {
+        c.lastComboNo = c.size;
+        if (c.size > c.temphighCombo) c.temphighCombo = c.size;
+    }
+    const int combo = c.temphighCombo;
+    if (combo >= 1 && !c.clutchActive) {
+        c.tempScore *= static_cast<float>(ComboFactor(combo));
+        c.temphighCombo = 0;
+    }
+    return static_cast<int>(c.tempScore);
+}
+
+namespace {
+
+bool SeriesMode(int m) { return (m >= 20 && m <= 22) || (m >= 30 && m <= 32); }
+
+Judgement SeriesJudgement(const RideFacts& r, const SeriesResult& s, bool first, const std::string& key) {
+    Judgement j;
+    j.kind = first ? Judgement::Kind::Series : Judgement::Kind::Chopper;
+    j.score = j.scoreBeforeBonus = r.score;
+    j.challengeLongestStoppie = r.challengeLongestStoppie;
+    j.win = s.win;
+    if (!s.win) {
+        j.continueNow = true;
+        return j;
+    }
+    j.reward = s.reward;
+    j.seriesStep = s.seriesCompleted;
+    j.rewardBike = s.rewardBike;
+    j.cashForSend = r.cash + s.reward;
+    j.hashString = SeriesSignature(r.cash, s.reward, r.mode, key, s.seriesCompleted);
+    return j;
+}
+
+}  // namespace
+
+Judgement Judge(const RideFacts& r, const std::string& key) {
+    const int mode = r.mode;
+    if (SeriesMode(mode)) {
+        SeriesInput in{mode, r.highCombo, r.score, r.challengerScore, r.longStoppie, r.challengingtStoppieScore};
+        return SeriesJudgement(r, FirstSeries(in), true, key);
+    }
+    if (mode >= 50 && mode <= 59) {
+        ChopperInput in{mode,          r.score,          r.challengerScore, r.highCombo,      r.beatCombo,
+                        r.longStoppie, r.challengingtStoppieScore, r.crashCount, r.eventHighScore, r.captianAmerica,
+                        r.do_burnout,  r.do_stoppie_variation};
+        return SeriesJudgement(r, ChopperSeries(in), false, key);
+    }
+
+    Judgement j;
+    j.score = j.scoreBeforeBonus = r.score;
+    j.challengeLongestStoppie = r.challengeLongestStoppie;
+    if (mode == 12) {
+        j.kind = Judgement::Kind::Stoppie;
+        if (r.longStoppie > kMaxValidStoppie) {
+            j.continueNow = true;
+            return j;
+        }
+        j.win = true;
+        if (r.longStoppie > r.challengeLongestStoppie) {
+            j.stoppieRecord = true;
+            j.challengeLongestStoppie = r.longStoppie;
+        }
+        j.reward = r.longStoppie;
+        j.cashForSend = j.reward + r.cash;
+        j.hashString = StoppieSignature(j.cashForSend, r.longStoppie, mode, key, r.rentedBikeCoupon,
+                                        j.challengeLongestStoppie, r.gyroValue);
+        return j;
+    }
+    if (mode == 10 || mode == 11 || mode == 15) {
+        j.kind = mode == 15 ? Judgement::Kind::Tournament : Judgement::Kind::Score;
+        if (mode == 10) j.score = StoryScore(r.score, r.runNo);
+        if (mode == 11 && j.score <= r.challengerScore) {
+            j.continueNow = true;
+            return j;
+        }
+        if (mode == 15) {
+            j.reward = j.score / 200;
+            j.myOnlineScore = j.score == 0 ? 1 : j.score;
+            j.myOnlineReward = j.reward;
+            return j;
+        }
+        j.win = true;
+        if (r.scorePanel) {
+            ScoreReward sr = StoryReward(j.score, r.subscribed);
+            j.reward = sr.reward;
+            j.subscriBonus = sr.subscriBonus;
+            j.score = sr.score;
+        }
+        j.cashForSend = r.cash + j.reward;
+        j.hashString = StorySignature(j.cashForSend, j.score, mode, key, r.rentedBikeCoupon);
+        return j;
+    }
+    if (mode <= 9) j.kind = Judgement::Kind::QuickRide;
+    return j;
+}
+
 }  // namespace FinishRules

@@ -65,4 +65,59 @@ std::string StoppieSignature(int cashForSend, int longStoppie, int gameMode, con
 std::string SeriesSignature(int cash, int reward, int gameMode, const std::string& key, int seriesStep);
 std::string EventSignature(int rewardId, const std::string& key, int bikeNo);
 
+// Closes the trick chain still open at the finish: the chain's size becomes its combo (and the
+// best combo when larger), and its points are multiplied by the combo (at most 11) unless the
+// clutch is held. Returns the points, truncated.
+struct Chain {
+    int size = 0;          // distinct tricks in the chain
+    int lastComboNo = 0;
+    int temphighCombo = 0;
+    float tempScore = 0;
+    bool clutchActive = false;
+};
+int CloseChain(Chain& chain);
+
+// What the finish evaluation needs to know of a ride, after the open chain was closed.
+struct RideFacts {
+    int mode = 0;
+    int runNo = 0;
+    int score = 0;
+    int highCombo = 0;
+    int longStoppie = 0;
+    int eventHighScore = 0;
+    int crashCount = 0;
+    int cash = 0;
+    int challengerScore = 0;
+    int challengingtStoppieScore = 0;
+    int beatCombo = 0;
+    int challengeLongestStoppie = 0;
+    int rentedBikeCoupon = 0;
+    int gyroValue = 0;
+    bool subscribed = false;
+    bool captianAmerica = false;
+    bool do_burnout = false;
+    bool do_stoppie_variation = false;
+    bool scorePanel = true;  // the finish panel has the score texts the reward depends on
+};
+
+// The judgement of a finished ride per game mode.
+struct Judgement {
+    enum class Kind { None, Series, Chopper, Stoppie, Score, Tournament, QuickRide };
+    Kind kind = Kind::None;
+    bool win = false;            // the ride earned its reward (challenges: the challenge was won)
+    bool continueNow = false;    // nothing to wait for: the player may leave at once
+    int score = 0;               // the ride's score after the story and subscriber factors
+    int scoreBeforeBonus = 0;
+    int reward = 0;
+    int subscriBonus = 0;
+    int cashForSend = 0;
+    std::string hashString;      // signature input of the result upload; empty: nothing to upload
+    int seriesStep = 0;          // the series step won (first series: the new challengeSeriesCompleted)
+    int rewardBike = 0;          // shop bike index to request, 0 none
+    bool stoppieRecord = false;  // a new longest stoppie
+    int challengeLongestStoppie = 0;  // the record after the ride
+    int myOnlineScore = 0, myOnlineReward = 0;
+};
+Judgement Judge(const RideFacts& ride, const std::string& key);
+
 }  // namespace FinishRules

@@ -1,6 +1,8 @@
 #pragma once
-// The story's progress as the server counts it. The story step that advances it comes with the
-// ride scenes; the sign-in reply fills these from the profile.
+// The story's progress as the server counts it, and the story step that runs after every
+// story-type ride: it asks the menu to reopen the story panel and opens the next scene (the
+// friend's conversation once after the first run, the rival's after the fourth, else the menu).
+// The sign-in reply and the ride's result reply fill runNo.
 #include "core/Core.h"
 
 class StoryModeScript : public engine::Component {
@@ -12,4 +14,11 @@ public:
         runNo = 0;
         unlockListCount = 0;
     }
+
+    // The story step: return flag, unlocks of the run, then "Loading" with the next scene.
+    static void Story();
+    // What the run number unlocks (the garage list and notices come with the story progression).
+    static void UnlockStory() {}
+    // The scene the story step opens after run `runNo`; toGarageSeen is the preference "toGarage".
+    static const char* NextScene(int runNo, bool toGarageSeen);
 };

@@ -1,5 +1,6 @@
 // Against the local game server, from a fresh data folder: boot, the menu signs the new player
-// in as a guest, and a story ride launched with the mouse reaches its map through "Loading";
+// in as a guest, a story ride launched with the mouse reaches its map through "Loading", is
+// ridden to the finish, uploads its result and brings the player back to the story panel;
 // and a server clock that does not come keeps the player informed, with a retry.
 #include <algorithm>
 
@@ -10,6 +11,10 @@
 #include "menu/MainmenuManager.h"
 #include "menu/SceneList.h"
 #include "menu/TimeChecker.h"
+#include "bike/Motorcycle_Controller.h"
+#include "input/Input.h"
+#include "ride/StoryModeScript.h"
+#include "ride/Track.h"
 #include "server/AccountTestHelpers.h"
 #include "ui/UI.h"
 
@@ -35,7 +40,7 @@ protected:
     std::vector<std::string> loaded;
 };
 
-TEST_F(MenuEndToEndTest, AFreshDeviceBootsToTheMenuAsAGuestAndRidesTheFirstStoryRun) {
+TEST_F(MenuEndToEndTest, AFreshDeviceBootsToTheMenuAsAGuestRidesTheFirstStoryRunAndComesBack) {
     engine::SceneManager::LoadScene(0);
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Mainmenu" && Menu(); }));
     EXPECT_EQ(loaded, (std::vector<std::string>{"Boot", "Loading", "Mainmenu"}));
@@ -68,6 +73,10 @@ TEST_F(MenuEndToEndTest, AFreshDeviceBootsToTheMenuAsAGuestAndRidesTheFirstStory
     ASSERT_TRUE(Click("StoryButton"));
     ASSERT_TRUE(Menu()->storyPanel->activeInHierarchy());
     ASSERT_TRUE(engine::ui::Click("StoryRideButton"));
+    // The rider starts just before the finish line (where a crash on the way would restart him).
+    auto track = TrackData::Load("scene1");
+    ASSERT_TRUE(track.has_value());
+    BodyTrigger::checkPointFineshed = track->FinishX() - 40;
     EXPECT_EQ(MainmenuManager::gameMode, 10);
     EXPECT_EQ(MainmenuManager::scnName, "scene1") << "run 0 rides the first map";
     ASSERT_TRUE(StepUntil([&] { return Scene() == "scene1"; }));
@@ -80,7 +89,31 @@ TEST_F(MenuEndToEndTest, AFreshDeviceBootsToTheMenuAsAGuestAndRidesTheFirstStory
     ASSERT_NE(loder, nullptr);
     auto* model = loder->bikeList[static_cast<size_t>(LoderClass::bikeObj->bikeTypeNo)];
     EXPECT_TRUE(model->activeSelf());
-    EXPECT_NEAR(model->transform()->position().x, BodyTrigger::kStartLine, 0.5f);
+    EXPECT_NEAR(model->transform()->position().x, track->FinishX() - 40, 0.5f);
+
+    // Ride to the finish; the tricks on the way earned some points.
+    Motorcycle_Controller::score = 1500;
+    engine::input::Input::PressKey(engine::input::Key::UpArrow);
+    ASSERT_TRUE(StepUntil([] { return BodyTrigger::finish; }, 1200)) << "the finish line was never crossed";
+    engine::input::Input::ReleaseKey(engine::input::Key::UpArrow);
+    Step(3);
+    ASSERT_TRUE(engine::ui::Click("Continue")) << "the finish panel's continue control";
+
+    // The result goes up; the reply's wallet and run count replace the player's.
+    ASSERT_TRUE(StepUntil([] { return MainmenuManager::continueStory; })) << "the upload never ended";
+    EXPECT_EQ(MainmenuManager::cash, 1000 + 3000 / 250) << "run 0 doubles the score";
+    EXPECT_EQ(StoryModeScript::runNo, 1);
+    // After the first run the story step opens the friend's conversation; from there, back to the menu.
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "verrin_conv"; }));
+    EXPECT_TRUE(MainmenuManager::willBackToStory);
+    ASSERT_TRUE(Click("BackButton"));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Mainmenu" && Menu(); }));
+    ASSERT_TRUE(StepUntil([&] { return Menu()->storyPanel && Menu()->storyPanel->activeInHierarchy(); }))
+        << "the menu reopens the story panel the ride asked for";
+    EXPECT_FALSE(MainmenuManager::willBackToStory);
+    ASSERT_TRUE(StepUntil([&] { return Menu()->shopCash && Menu()->shopCash->text == "1012"; })) << Menu()->shopCash->text;
+    auto profile = testserver::Body(testserver::SignIn(*server, engine::device::Device::InstallId()));
+    EXPECT_EQ(profile["Cash"], "1012") << "the server's wallet agrees";
 }
 
 TEST_F(MenuEndToEndTest, AStalledClockShowsTheWaitThenARetryThatGetsIt) {

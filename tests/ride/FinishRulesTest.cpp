@@ -96,4 +96,97 @@ TEST(FinishRulesTest, SignatureTextsJoinWithoutSeparators) {
     EXPECT_EQ(FinishRules::ComboFactor(3), 3);
 }
 
+TEST(FinishRulesTest, OpenChainAtTheFinish) {
+    struct Case {
+        int size, temphigh;
+        float points;
+        bool clutch;
+        int expected, combo;
+    };
+    const Case cases[] = {
+        {14, 0, 10.5f, false, 115, 14},  // 14 tricks count as 11
+        {3, 0, 10.5f, true, 10, 3},      // the clutch banks without the multiplier
+        {0, 2, 10, false, 20, 0},        // an earlier combo still multiplies
+        {0, 0, 7.9f, false, 7, 0},       // no combo: the points, truncated
+    };
+    for (const auto& c : cases) {
+        FinishRules::Chain chain{c.size, 0, c.temphigh, c.points, c.clutch};
+        EXPECT_EQ(FinishRules::CloseChain(chain), c.expected) << c.size << " tricks";
+        EXPECT_EQ(chain.lastComboNo, c.combo);
+    }
+}
+
+// The whole evaluation per game mode: what is paid, whether the player may leave at once, and
+// the text the upload signs (key "K").
+TEST(FinishRulesTest, JudgementPerGameMode) {
+    using Kind = FinishRules::Judgement::Kind;
+    struct Case {
+        const char* what;
+        FinishRules::RideFacts in;
+        Kind kind;
+        bool win, continueNow;
+        int score, reward, step, bike;
+        std::string hash;
+    };
+    auto ride = [](int mode, auto tweak) {
+        FinishRules::RideFacts f;
+        f.mode = mode;
+        f.cash = 500;
+        tweak(f);
+        return f;
+    };
+    const Case cases[] = {
+        {"story run 0 doubles", ride(10, [](auto& f) { f.score = 1000; }), Kind::Score, true, false, 2000, 8, 0, 0, "2518K0"},
+        {"story run 26, subscriber", ride(10, [](auto& f) { f.score = 999; f.runNo = 26; f.subscribed = true; }),
+         Kind::Score, true, false, 1298, 3, 0, 0, "1811K0"},
+        {"story without the score texts", ride(10, [](auto& f) { f.score = 1000; f.scorePanel = false; }), Kind::Score,
+         true, false, 2000, 0, 0, 0, "2510K0"},
+        {"challenger tied", ride(11, [](auto& f) { f.score = 5000; f.challengerScore = 5000; }), Kind::Score, false, true,
+         5000, 0, 0, 0, ""},
+        {"challenger beaten, subscriber, coupons",
+         ride(11, [](auto& f) { f.score = 1000; f.challengerScore = 900; f.subscribed = true; f.rentedBikeCoupon = 2; }),
+         Kind::Score, true, false, 1300, 5, 0, 0, "1816K2"},
+        {"stoppie above belief", ride(12, [](auto& f) { f.longStoppie = 581; }), Kind::Stoppie, false, true, 0, 0, 0, 0, ""},
+        {"stoppie record",
+         ride(12, [](auto& f) { f.longStoppie = 580; f.challengeLongestStoppie = 500; f.gyroValue = 40; f.cash = 100; }),
+         Kind::Stoppie, true, false, 0, 580, 0, 0, "1272K058040"},
+        {"stoppie below the record",
+         ride(12, [](auto& f) { f.longStoppie = 300; f.challengeLongestStoppie = 500; f.gyroValue = 40; f.cash = 100; }),
+         Kind::Stoppie, true, false, 0, 300, 0, 0, "712K050040"},
+        {"series 22 won", ride(22, [](auto& f) { f.longStoppie = 600; f.challengingtStoppieScore = 500; f.cash = 100; }),
+         Kind::Series, true, false, 0, 2000, 3, 19, "2122K3"},
+        {"series 22 at 650", ride(22, [](auto& f) { f.longStoppie = 650; f.challengingtStoppieScore = 500; }), Kind::Series,
+         false, true, 0, 0, 0, 0, ""},
+        {"chopper 58 won",
+         ride(58, [](auto& f) {
+             f.cash = 0; f.longStoppie = 10; f.eventHighScore = 100; f.do_stoppie_variation = true;
+         }),
+         Kind::Chopper, true, false, 0, 4000, 9, 20, "4058K9"},
+        {"chopper 52 without a crash", ride(52, [](auto& f) { f.longStoppie = 10; }), Kind::Chopper, false, true, 0, 0, 0, 0, ""},
+        {"tournament, no score", ride(15, [](auto&) {}), Kind::Tournament, false, false, 0, 0, 0, 0, ""},
+        {"tournament 399", ride(15, [](auto& f) { f.score = 399; }), Kind::Tournament, false, false, 399, 1, 0, 0, ""},
+        {"quick ride", ride(0, [](auto& f) { f.score = 4000; }), Kind::QuickRide, false, false, 4000, 0, 0, 0, ""},
+        {"crash test judges itself", ride(13, [](auto& f) { f.score = 4000; }), Kind::None, false, false, 4000, 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto j = FinishRules::Judge(c.in, "K");
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(j.kind, c.kind);
+        EXPECT_EQ(j.win, c.win);
+        EXPECT_EQ(j.continueNow, c.continueNow);
+        if (c.kind == Kind::Score || c.kind == Kind::Tournament || c.kind == Kind::QuickRide) {
+            EXPECT_EQ(j.score, c.score);
+        }
+        EXPECT_EQ(j.reward, c.reward);
+        EXPECT_EQ(j.seriesStep, c.step);
+        EXPECT_EQ(j.rewardBike, c.bike);
+        EXPECT_EQ(j.hashString, c.hash);
+    }
+    auto online = FinishRules::Judge(ride(15, [](auto&) {}), "K");
+    EXPECT_EQ(online.myOnlineScore, 1) << "a score of 0 still counts as a ride";
+    auto record = FinishRules::Judge(ride(12, [](auto& f) { f.longStoppie = 580; f.challengeLongestStoppie = 500; }), "K");
+    EXPECT_TRUE(record.stoppieRecord);
+    EXPECT_EQ(record.challengeLongestStoppie, 580);
+}
+
 }  // namespace

@@ -76,6 +76,36 @@ TEST_F(RideEndpointsTest, SeriesWinOwesAndHandsOutTheRewardBikeOnce) {
     EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "only once";
 }
 
+TEST_F(RideEndpointsTest, RewardBikeClaimedAtTheFinishBeforeTheResult) {
+    // The ride asks for the bike when it finishes, before its result is uploaded: only a rider at
+    // the step before the winning one may claim it, and only once.
+    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "series not reached";
+    server.server().database().Transaction([](gameserver::Sql& sql) { sql.Run("UPDATE profiles SET challenge_series = 2"); });
+    auto bike = Post("bikebuy/", {{"shopbikeindex", "19"}});
+    ASSERT_EQ(ResultOf(bike), "success") << Body(bike).dump();
+    EXPECT_EQ(Body(bike)["bikeTypeNo"], "8");
+
+    int cash = Cash();
+    std::string sig = Md5Hex(std::to_string(cash + 2000 + 22) + server.signingKey() + "3");
+    ASSERT_EQ(ResultOf(Post("scoreupdate_challenge_series/", {{"gamemode", "22"}, {"hashid", sig}})), "success");
+    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "the win owes no second bike";
+}
+
+TEST_F(RideEndpointsTest, ScoreFormsKeepTheirFieldOrder) {
+    int cash = Cash();
+    std::string stoppieSig = Md5Hex(std::to_string(cash + 300 + 300 + 12) + server.signingKey() + "0" + "300" + "40");
+    // The stoppie result: gyro and record first, the subscription flag last.
+    auto ok = Post("scoreupdate_v2/", {{"gyrovalue", "40"}, {"longeststoppie", "300"}, {"rentedbikecoupon", "0"},
+                                       {"score", "300"}, {"gamemode", "12"}, {"hashid", stoppieSig}, {"isSubscribed", "0"}});
+    ASSERT_EQ(ResultOf(ok), "success") << Body(ok).dump();
+    EXPECT_EQ(Body(ok)["Cash"], std::to_string(cash + 300));
+    // The story form's fields out of order are refused before anything is paid.
+    std::string sig = Md5Hex(std::to_string(cash + 300 + 4 + 1000 + 10) + server.signingKey() + "0");
+    auto bad = Post("scoreupdate_v2/", {{"score", "1000"}, {"rentedbikecoupon", "0"}, {"isSubscribed", "0"},
+                                        {"gamemode", "10"}, {"hashid", sig}});
+    EXPECT_EQ(ResultOf(bad), "fields wrong");
+}
+
 TEST_F(RideEndpointsTest, CashPurchaseChecksTheBalance) {
     auto res = Post("bikebuy/", {{"shopbikeindex", "13"}});
     EXPECT_EQ(ResultOf(res), "low balance");

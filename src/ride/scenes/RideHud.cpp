@@ -170,14 +170,6 @@ GameObject* Build(Motorcycle_Controller* mc) {
     fill->SetFillAmount(0);
     mc->filling_bar->SetActive(false);
 
-    // The finish screen.
-    GameObject* finish = ui::CreateStretched("FinishUI", root)->gameObject();
-    auto* shade = ui::CreateImage("FinishShade", finish->transform(), {{620, 260}}, ui::Palette::panel);
-    shade->cornerRadius = 18;
-    ui::CreateText("FinishTitle", shade->transform(), {{600, 70}, {0, 70}}, "FINISHED", 48, {1, 0.85f, 0.25f, 1})->bold = true;
-    ui::CreateText("TottalScoreText", shade->transform(), {{600, 40}, {0, 0}}, "", 28, white);
-    finish->SetActive(false);
-
     // The ride's sounds.
     mc->comboChangeAudio = Sound("ComboChangeAudio", true);
     Sound("CrashAudio", false);

@@ -7,7 +7,7 @@
 //
 //   MainUI      the HUD and the controls (hidden when the run finishes)
 //     ThrottleButton, FrontBrakeButton, RearBrakeButton, ClutchButton, Action1, Action2, Action4
-//   FinishUI    the finish screen (hidden until the finish)
+//   (the pause, finish and confirm panels beside MainUI are RidePanels')
 #include "core/Core.h"
 
 class Motorcycle_Controller;

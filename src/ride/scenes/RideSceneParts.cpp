@@ -19,7 +19,9 @@
 #include "render/ParticleEmitter.h"
 #include "render/ShapeRenderer.h"
 #include "ride/RideFollowCamera.h"
+#include "ride/GamePlayManager.h"
 #include "ride/scenes/RideHud.h"
+#include "ride/scenes/RidePanels.h"
 
 using engine::GameObject;
 
@@ -91,7 +93,10 @@ Built Build(const TrackData& track, bool chooseBike) {
     mc->mapLength = track.mapLength;
     mcObj->SetActive(false);
     out.controller = mc;
-    RideHud::Build(mc);
+    GameObject* canvas = RideHud::Build(mc);
+    auto* gpm = GameObject::Create("GameplayManager")->AddComponent<GamePlayManager>();
+    engine::Transform* hud = canvas->transform()->Find("MainUI");
+    RidePanels::Build(canvas->transform(), hud, gpm, mc);
 
     // The models stand at the start line, so a model's own x is the distance ridden from it.
     auto* loder = GameObject::Create("LoderClass")->AddComponent<LoderClass>();
@@ -126,16 +131,42 @@ Built Build(const TrackData& track, bool chooseBike) {
         }
     }
 
-    auto* camGo = GameObject::Create("Main Camera");
-    auto* cam = camGo->AddComponent<engine::render::Camera>();
-    cam->fieldOfView = 45;
-    cam->backgroundColor = track.theme.sky;
-    auto* follow = camGo->AddComponent<RideFollowCamera>();
-    if (out.model)
-        if (engine::Transform* frame = out.model->transform()->Find("Body")) {
+    // Three views the camera control steps through: the ride camera, a wide one, a close one.
+    engine::Transform* frame = out.model ? out.model->transform()->Find("Body") : nullptr;
+    struct View {
+        const char* name;
+        float distance, height, fov;
+    };
+    const View views[] = {{"Main Camera", 9, 1.1f, 45}, {"WideCam", 16, 2.2f, 45}, {"CloseCam", 5.5f, 0.7f, 50}};
+    GameObject* camGo = nullptr;
+    for (size_t i = 0; i < 3; ++i) {
+        auto* go = GameObject::Create(views[i].name);
+        auto* cam = go->AddComponent<engine::render::Camera>();
+        cam->fieldOfView = views[i].fov;
+        cam->backgroundColor = track.theme.sky;
+        auto* follow = go->AddComponent<RideFollowCamera>();
+        follow->distance = views[i].distance;
+        follow->height = views[i].height;
+        if (frame) {
             follow->target = frame;
             follow->Snap();
         }
+        gpm->switchedCams[i] = go;
+        if (i == 0) camGo = go;
+        else go->SetActive(false);
+    }
+    gpm->mainCam = camGo;
+
+    // The finish camera: re-parented onto the ridden frame at the finish, looking at it from the side.
+    auto* finishParent = GameObject::Create("FinishCamParent");
+    auto* finishCam = GameObject::Create("FinishCam", finishParent->transform());
+    finishCam->transform()->SetLocalPosition({2.5f, 0.6f, -6.5f});
+    auto* fc = finishCam->AddComponent<engine::render::Camera>();
+    fc->fieldOfView = 45;
+    fc->depth = 1;
+    fc->backgroundColor = track.theme.sky;
+    finishCam->SetActive(false);
+    gpm->relativeBodyPos = GameObject::Create("relativeBodyPos");
     out.camera = camGo;
     return out;
 }

@@ -3,7 +3,8 @@
 //   the track ("Ground", "CheckPoints" with a Checkpoint on each marker),
 //   "MCParent" with child 0 "MotorCycleController" (the bike controller, inactive until the bike
 //     model's binder switches it on),
-//   the HUD and touch controls (RideHud),
+//   the HUD and touch controls (RideHud) with the pause, finish and confirm panels (RidePanels),
+//   "GameplayManager" (the ride manager) wired to them,
 //   "LoderClass" with the twelve bike models under "Bikes" at the start line, each with its ride
 //     parts (the body trigger on the rider, sparks on the scrape bar, the recorder and replay
 //     reader on "Body", disabled),
@@ -11,7 +12,9 @@
 //     else LoderClass::bikeObj when set, else the first shop bike; either way placed at
 //     BodyTrigger::checkPointFineshed on the ground there,
 //   "introCam" and "Challengercam" (inactive) for a challenger's replay,
-//   "Main Camera" with a plain follow camera on the ridden bike.
+//   "Main Camera" with a plain follow camera on the ridden bike, and the two other views the
+//     camera control steps through ("WideCam", "CloseCam", inactive),
+//   "FinishCamParent" with the finish camera (inactive until the finish puts it on the bike).
 #include "core/Core.h"
 #include "ride/Track.h"
 

@@ -1,15 +1,25 @@
 #include "ride/TimerScript.h"
 
-#include <cmath>
-
 #include "bike/BodyTrigger.h"
+#include "menu/MainmenuManager.h"
 
-void TimerScript::Update() {
-    if (BodyTrigger::finish || stopped_) return;
-    timeLeft = std::max(0.0f, timeLeft - engine::Time::deltaTime());
-    if (timerText) timerText->text = std::to_string(static_cast<int>(std::ceil(timeLeft)));
-    if (timeLeft <= 0) {
-        stopped_ = true;
-        BodyTrigger::timerStop = true;
+void TimerScript::Show() {
+    if (timerText) timerText->text = "TIME : " + std::to_string(static_cast<int>(timeLeft)) + "s";
+}
+
+void TimerScript::Start() {
+    endTime = engine::Time::time() + timeLeft;
+    Show();
+}
+
+void TimerScript::FixedUpdate() {
+    if (timeLeft >= 0) {
+        timeLeft = endTime - engine::Time::time();
+        Show();
+        return;
     }
+    if (BodyTrigger::timerStop) return;
+    // Watching the opponent's recorded run: its end is the replay's, not the clock's.
+    if (MainmenuManager::gameMode != 17) BodyTrigger::timerStop = true;
+    gameObject()->SetActive(false);
 }

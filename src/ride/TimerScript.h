@@ -1,23 +1,26 @@
 #pragma once
-// The ride timer. The menu's launch sets its limits before the ride scene opens; the component
-// on the ride's timer display counts game time down while the ride runs and ends the ride
-// (BodyTrigger::timerStop) when none is left.
+// The ride countdown. The launches set its limits before a timed ride opens; the component on
+// the ride's countdown display counts game time down each physics step and, once the time has run
+// out, ends the ride (BodyTrigger::timerStop) and hides the display.
 #include "core/Core.h"
 #include "ui/Text.h"
 
 class TimerScript : public engine::Component {
 public:
-    static inline float timeLeftMax = 0;  // seconds the ride starts with
-    static inline float timeLeft = 0;     // seconds left
+    static inline float timeLeftMax = 60;  // seconds the ride starts with
+    static inline float timeLeft = 60;     // seconds left; negative once run out
 
     static void ResetClassState() {
-        timeLeftMax = 0;
-        timeLeft = 0;
+        timeLeftMax = 60;
+        timeLeft = 60;
     }
 
-    engine::Handle<engine::ui::Text> timerText;
-    void Update() override;
+    engine::Handle<engine::ui::Text> timerText;  // the countdown text
+    float endTime = 0;                           // game time at which the countdown reaches 0
+
+    void Start() override;
+    void FixedUpdate() override;
 
 private:
-    bool stopped_ = false;  // this scene's timer already ended the ride
+    void Show();
 };

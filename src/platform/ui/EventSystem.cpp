@@ -309,6 +309,12 @@ void EventSystem::HandleKeys() {
         }
         if (down) press();
         if (up) ReleaseWidget(id);
+        // A key held while its widget went (a scene reload builds a new one) holds the widget
+        // that answers to the name now, as a finger still on the screen would.
+        if (!down && !up && Input::GetKey(key)) {
+            if (auto it = held_.find(id); it != held_.end() && !it->second) held_.erase(it);
+            if (!held_.count(id)) press();
+        }
     }
 }
 

@@ -229,6 +229,22 @@ TEST_F(ClickTest, BoundKeyHoldsTheNamedButton) {
     EXPECT_EQ(downs, 1);
 }
 
+TEST_F(ClickTest, AKeyHeldThroughAReloadHoldsTheNewButton) {
+    Button* throttle = CreateButton("Throttle", root(), {{160, 160}}, "GAS");
+    EventSystem::BindKey(input::Key::UpArrow, "Throttle");
+    input::Input::PressKey(input::Key::UpArrow);
+    Step(2);
+    ASSERT_TRUE(throttle->isPressed());
+    GameObject::Destroy(throttle->gameObject());
+    Step();
+    Button* again = CreateButton("Throttle", root(), {{160, 160}}, "GAS");
+    Step(2);
+    EXPECT_TRUE(again->isPressed()) << "the key is still down";
+    input::Input::ReleaseKey(input::Key::UpArrow);
+    Step();
+    EXPECT_FALSE(again->isPressed());
+}
+
 TEST_F(ClickTest, SceneCallsPassTheToggleState) {
     std::vector<std::string> log;
     auto* menu = GameObject::Create("Menu")->AddComponent<Menu>();

@@ -1,14 +1,8 @@
 // The showroom scene: twelve assembled bikes with riders. Headless, every bike settles on its
 // wheels; under a (virtual) display, the window's picture shows every one of them.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
-#include <set>
 
 #include "GameFixture.h"
 #include "bike/LoderClass.h"
@@ -16,6 +10,7 @@
 #include "physics/PrimitiveColliders.h"
 #include "physics/Rigidbody.h"
 #include "render/Camera.h"
+#include "platform/render/TestPictures.h"
 #include "render/Texture.h"
 #include "render/Window.h"
 
@@ -79,23 +74,13 @@ TEST_F(BikeShowroomTest, TheWindowShowsAllTwelveBikes) {
     }
     LoadShowroom();
     Step(2);
-    auto path = std::filesystem::temp_directory_path() / fmt::format("kestrine-showroom-{}.png", getpid());
-    window->RequestScreenshot(path.string());
-    Step(1);
+    auto shot = testpictures::Take(*window, "kestrine-showroom");
     ASSERT_TRUE(window->screenshotSaved());
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto shot = render::Texture::FromPng(bytes, "screenshot");
-    if (std::getenv("KESTRINE_KEEP_TEST_PICTURES")) std::printf("screenshot kept at %s\n", path.c_str());
-    else std::filesystem::remove(path);
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), 1280);
     ASSERT_EQ(shot->height(), 720);
 
-    std::set<uint32_t> colours;
-    const auto& px = shot->pixels();
-    for (size_t i = 0; i + 3 < px.size(); i += 4 * 5) colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
-    EXPECT_GT(colours.size(), 200u) << "not blank";
+    EXPECT_GT(testpictures::DistinctColours(*shot, 5), 200u) << "not blank";
 
     // Around each bike's place, much of the picture is bike and rider rather than the wall.
     render::Camera* cam = render::Camera::main();

@@ -1,14 +1,9 @@
 // The menu in a real window (under an X display): the screenshot is not blank, and the story
 // button, the title and the showroom are where the layout puts them.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 
 #include "MenuSceneFixture.h"
+#include "platform/render/TestPictures.h"
 #include "render/Texture.h"
 #include "render/Window.h"
 
@@ -38,23 +33,13 @@ TEST_F(MenuScreenshotTest, TheMenuDrawsItsButtonsOverTheShowroom) {
     }
     LoadMenu();
     Step(120);  // the entry effects have finished
-    auto path = std::filesystem::temp_directory_path() / ("kestrine-menu-test-" + std::to_string(getpid()) + ".png");
-    window->RequestScreenshot(path.string());
-    Step(1);
+    auto shot = testpictures::Take(*window, "kestrine-menu-test");
     ASSERT_TRUE(window->screenshotSaved());
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto shot = engine::render::Texture::FromPng(bytes, "menu screenshot");
-    if (std::getenv("KESTRINE_KEEP_TEST_PICTURES")) std::printf("screenshot kept at %s\n", path.c_str());
-    else std::filesystem::remove(path);
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), 1280);
     ASSERT_EQ(shot->height(), 720);
 
-    std::set<uint32_t> colours;
-    const auto& px = shot->pixels();
-    for (size_t i = 0; i + 3 < px.size(); i += 4 * 11) colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
-    EXPECT_GT(colours.size(), 60u) << "a blank or nearly blank picture";
+    EXPECT_GT(testpictures::DistinctColours(*shot, 11), 60u) << "a blank or nearly blank picture";
 
     // The story button's orange inside its left end, clear of the label.
     auto quad = Object("StoryButton")->GetComponent<engine::ui::WidgetRect>()->screenQuad();

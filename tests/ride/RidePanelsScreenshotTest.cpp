@@ -1,14 +1,10 @@
 // The ride's pause and finish panels in a real window (under an X display): each picture shows
 // its panel with the controls where the layout puts them.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "bike/RideFixture.h"
 #include "bike/SceneLookup.h"
+#include "platform/render/TestPictures.h"
 #include "menu/MainmenuManager.h"
 #include "render/Texture.h"
 #include "render/Window.h"
@@ -22,17 +18,7 @@ using engine::Color;
 
 class RidePanelsScreenshotTest : public RideTest {
 protected:
-    std::shared_ptr<engine::render::Texture> Shot(const std::string& what) {
-        auto path = std::filesystem::temp_directory_path() / ("kestrine-ride-" + what + "-" + std::to_string(getpid()) + ".png");
-        window->RequestScreenshot(path.string());
-        Step(1, kFrame);
-        if (!window->screenshotSaved()) return nullptr;
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (std::getenv("KESTRINE_KEEP_TEST_PICTURES")) std::printf("screenshot kept at %s\n", path.c_str());
-        else std::filesystem::remove(path);
-        return engine::render::Texture::FromPng(bytes, what);
-    }
+    std::shared_ptr<engine::render::Texture> Shot(const std::string& what) { return testpictures::Take(*window, "kestrine-ride-" + what); }
     // The colour in the middle of a button's left end, clear of its caption.
     static Color ButtonColour(const engine::render::Texture& t, std::string_view name) {
         auto quad = FindSceneObject(name)->GetComponent<engine::ui::WidgetRect>()->screenQuad();

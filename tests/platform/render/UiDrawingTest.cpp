@@ -1,12 +1,8 @@
 // The canvases as the window draws them: fills, check marks, faded and hidden canvases, text.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/EngineFixture.h"
+#include "platform/render/TestPictures.h"
 #include "render/Camera.h"
 #include "render/Texture.h"
 #include "render/Window.h"
@@ -21,17 +17,7 @@ const Color kBack{0.1f, 0.1f, 0.12f, 1};
 
 class UiDrawingTest : public EngineTest {
 protected:
-    std::shared_ptr<render::Texture> Shoot(render::Window* w, const char* name) {
-        auto path = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()) + ".png");
-        w->RequestScreenshot(path.string());
-        Step();
-        if (!w->screenshotSaved()) return nullptr;
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (std::getenv("KESTRINE_KEEP_TEST_PICTURES")) std::printf("picture kept at %s\n", path.c_str());
-        else std::filesystem::remove(path);
-        return render::Texture::FromPng(bytes, name);
-    }
+    static std::shared_ptr<render::Texture> Shoot(render::Window* w, const char* name) { return testpictures::Take(*w, name); }
     static Color At(const render::Texture& t, Vector2 p) { return t.PixelAt((p.x + 0.5f) / t.width(), (p.y + 0.5f) / t.height()); }
     static Vector2 Lerp(const Component* c, float u, float v) {
         Quad q = c->GetComponent<WidgetRect>()->screenQuad();

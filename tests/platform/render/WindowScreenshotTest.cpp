@@ -1,16 +1,11 @@
 // The window build under a (virtual) X display: a small riding scene with a button is drawn
 // and screenshotted, and the picture is checked where the scene puts things.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 
 #include "platform/core/EngineFixture.h"
 #include "render/Camera.h"
 #include "render/ShapeRenderer.h"
+#include "platform/render/TestPictures.h"
 #include "render/Texture.h"
 #include "render/Window.h"
 #include "ui/WidgetFactory.h"
@@ -84,25 +79,14 @@ TEST_F(WindowScreenshotTest, SceneAndButtonAppearInTheScreenshot) {
     }
     TestScene scene = BuildScene();
     Step(2);
-    auto path = std::filesystem::temp_directory_path() / ("kestrine-window-test-" + std::to_string(getpid()) + ".png");
-    window->RequestScreenshot(path.string());
-    Step(1);
+    auto shot = testpictures::Take(*window, "kestrine-window-test");
     ASSERT_TRUE(window->screenshotSaved());
-
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto shot = render::Texture::FromPng(bytes, "screenshot");
-    if (std::getenv("KESTRINE_KEEP_TEST_PICTURES")) std::printf("screenshot kept at %s\n", path.c_str());
-    else std::filesystem::remove(path);
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), 640);
     ASSERT_EQ(shot->height(), 360);
 
     // Not blank: many distinct colours.
-    std::set<uint32_t> colours;
-    const auto& px = shot->pixels();
-    for (size_t i = 0; i + 3 < px.size(); i += 4 * 7) colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
-    EXPECT_GT(colours.size(), 50u);
+    EXPECT_GT(testpictures::DistinctColours(*shot, 7), 50u);
 
     // The button's colour where the button is (left of its label, inside the rounded corners).
     ui::Quad q = scene.button->GetComponent<ui::WidgetRect>()->screenQuad();

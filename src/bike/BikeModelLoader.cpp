@@ -39,7 +39,7 @@ engine::GameObject* Build(const Json& model, const std::string& source, engine::
                  {"children", model.value("nodes", Json::array())}};
     engine::GameObject* go = nb.Build(root, parent);
     if (!go) return nullptr;
-    go->AddComponent<BikePaints>()->materials = nb.materials();
+    go->AddComponent<BikePaints>()->SetMaterials(nb.materials());
     auto* connect = go->AddComponent<ConnectToMotorCycle>();
     if (auto g = model.find("groundedWeightFactor"); g != model.end() && g->is_number())
         connect->groundedWeightFactor = g->get<float>();

@@ -1,7 +1,5 @@
 #include "bike/LoderClass.h"
 
-#include "bike/BikePaints.h"
-#include "bike/ColorText.h"
 #include "bike/NodeBuilder.h"
 #include "device/Folders.h"
 #include "menu/ChildLookup.h"
@@ -21,11 +19,6 @@ std::vector<std::string> Texts(const Json& file, const char* key) {
     for (const Json& t : *it) out.push_back(t.is_string() ? t.get<std::string>() : std::string());
     return out;
 }
-
-// Paint slot names as the model files name their materials, by slot number.
-constexpr const char* kSlotNames[12] = {"frame", "cage", "subcage", "spring", "handle", "twelsbar",
-                                        "midfairing", "visorGlass", "swingArm", "tank", "radiator", "rim"};
-enum Slot { kFrame, kCage, kSubcage, kSpring, kHandle, kTwelsBar, kMidFairing, kVisorGlass, kSwingArm, kTank, kRadiator, kRim };
 
 }  // namespace
 
@@ -115,7 +108,11 @@ void LoderClass::LoadBikeObject() {
         return false;
     };
 
-    BindPaintSlots(model);
+    BindPaintSlots(model, t);
+    graphicsPartsSelected = 0;
+    GraphicsChange(r.bodyWrapsTexNo);
+    graphicsPartsSelected = 1;
+    GraphicsChange(r.rimWrapsTexNo);
     ApplyColours(r);
 
     if (on({1, 2, 5, 6, 10, 11})) {
@@ -155,40 +152,3 @@ void LoderClass::LoadBikeObject() {
     }
 }
 
-// --- colours ---------------------------------------------------------------------------------
-
-void LoderClass::BindPaintSlots(GameObject* model) {
-    auto* paints = model->GetComponent<BikePaints>();
-    for (int i = 0; i < 12; ++i) paintSlots[static_cast<size_t>(i)] = paints ? paints->Find(kSlotNames[i]) : nullptr;
-}
-
-void LoderClass::ColorPicker(const engine::Color& color) {
-    if (partsSelectedNum < 0 || partsSelectedNum >= 12) return;
-    if (auto& m = paintSlots[static_cast<size_t>(partsSelectedNum)]) m->color = color;
-}
-
-void LoderClass::PaintSlot(int slot, const std::string& text) {
-    if (auto colour = ReadColorText(text)) {
-        PaintPartsSelect(slot);
-        ColorPicker(*colour);
-    }
-}
-
-void LoderClass::ApplyColours(const BikeObject& r) {
-    const int t = r.bikeTypeNo;
-    PaintSlot(kFrame, r.frameClr);
-    PaintSlot(kCage, r.cageClr);
-    if (t != 7 && t != 9) PaintSlot(kSubcage, r.subcageClr);
-    if (t != 9) PaintSlot(kSpring, r.springClr);
-    PaintSlot(kHandle, r.handleClr);
-    PaintSlot(kTwelsBar, r.twelsBarClr);
-    if (t != 9) PaintSlot(kVisorGlass, r.visorGlassClr);
-    PaintSlot(kSwingArm, r.swingArmColor);
-    // The body colour shows under a plain body only; a wrap's picture carries its own colours,
-    // and until wraps are drawn the model's own livery stands in for it.
-    const bool plainBody = t == 8 ? r.bodyWrapsTexNo == 4 : r.bodyWrapsTexNo == 0;
-    if (plainBody) PaintSlot(kTank, IsUsableColorText(r.bodyWrapClr) ? r.bodyWrapClr : std::string("FFFFFFFF"));
-    if (t == 0) PaintSlot(kMidFairing, r.midFairingClr);
-    else if (t != 7 && t != 9) PaintSlot(kRadiator, r.radiatorClr);
-    if (t == 8) PaintSlot(kRim, r.rimPaintColor);
-}

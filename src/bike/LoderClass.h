@@ -43,12 +43,47 @@ public:
         fairNo = 0, aeroNo = 0, swingArmNo = 0, sprocketDiaNo = 0, frameNo = 0, brakeNo = 0, airIntakeNo = 0, ecuNo = 0;
     int tireNo = 0, diskNo = 0, sprocketNo = 0;  // the texture selectors' numbers
 
-    // --- paint ------------------------------------------------------------------------------
+    // --- paint (LoderClassPaint.cpp) -------------------------------------------------------
     // Paint slot numbers of PaintPartsSelect / ColorPicker: 0 frame, 1 cage, 2 sub cage, 3 spring,
     // 4 handle, 5 12's bar, 6 mid fairing, 7 visor glass, 8 swing arm, 9 body (tank), 10 radiator,
-    // 11 rim.
+    // 11 rim. Each load binds them to the shown model's materials afresh (a slot that model has no
+    // material for is left empty) after putting the model's paints back as they came, and keeps
+    // the colour each slot was found with in prevColors.
+    enum Slot { kFrame, kCage, kSubcage, kSpring, kHandle, kTwelsBar, kMidFairing, kVisorGlass, kSwingArm, kTank,
+                kRadiator, kRim, kSlotCount };
     int partsSelectedNum = 0;
-    std::array<std::shared_ptr<engine::render::Material>, 12> paintSlots{};
+    std::array<std::shared_ptr<engine::render::Material>, kSlotCount> paintSlots{};
+    std::array<engine::Color, kSlotCount> prevColors{};
+    engine::render::Sprite prevTankTexture, prevRimTexture;
+    const std::shared_ptr<engine::render::Material>& tankMat() const { return paintSlots[kTank]; }
+    const std::shared_ptr<engine::render::Material>& RimMat() const { return paintSlots[kRim]; }
+
+    // Where a slot's material sits in a model: element `index` of the material list of the child
+    // named `object` (MaterialList.h); no object: the model has no such slot.
+    struct SlotPath {
+        const char* object = nullptr;
+        int index = 0;
+        bool operator==(const SlotPath&) const = default;
+    };
+    static SlotPath PaintSlotPath(int bikeTypeNo, int slot);
+    // The materials of the wheel's tyre and disc (the sprocket's is "sprocket_0"'s).
+    static SlotPath TyrePath(int bikeTypeNo);
+    static SlotPath DiskPath(int bikeTypeNo);
+
+    // --- wraps and part pictures ----------------------------------------------------------
+    int graphicsPartsSelected = 1;  // what GraphicsChange changes: 0 body wrap, 1 rim
+    int bodyWrapsNO = 0, rimWrapsTexNO = 0;
+    // The picture a wrap number shows on a model: the list and its entry (none: the model keeps
+    // its plain look). Model 4 draws on three lists; models 8 and 9 keep their rims.
+    struct WrapPicture {
+        const char* list = nullptr;
+        int index = 0;
+        bool operator==(const WrapPicture&) const = default;
+    };
+    static WrapPicture BodyWrapPicture(int bikeTypeNo, int n);
+    static WrapPicture RimWrapPicture(int bikeTypeNo, int n);
+    // Applies body wrap (graphicsPartsSelected 0) or rim design (1) number n to the current model.
+    void GraphicsChange(int textureNo);
 
     // --- built-in tables ----------------------------------------------------------------------
     int testBikeId = 9;
@@ -91,10 +126,10 @@ public:
     void changeHandBrake(int n);
     void AirIntakeSelect(int n);
     void EcuSelect(int n) { ecuNo = n; }
-    // The texture selectors; the numbers are kept for the part textures.
-    void changeTire(int n) { tireNo = n; }
-    void changeDisk(int n) { diskNo = n; }
-    void changeSprocket(int n) { sprocketNo = n; }
+    // The picture selectors: tyre tread (with its shine and relief maps), brake disc, sprocket.
+    void changeTire(int n);
+    void changeDisk(int n);
+    void changeSprocket(int n);
 
     // --- colours ------------------------------------------------------------------------------
     void PaintPartsSelect(int partsNo) { partsSelectedNum = partsNo; }
@@ -176,9 +211,12 @@ private:
     engine::GameObject* FindInRider(std::string_view name);
     void SetActive(engine::GameObject* model, std::string_view name, bool active);
     void Switch(engine::GameObject* model, std::string_view parent, std::string_view child);
-    void BindPaintSlots(engine::GameObject* model);
+    void BindPaintSlots(engine::GameObject* model, int bikeTypeNo);
+    std::shared_ptr<engine::render::Material> SlotMaterial(engine::GameObject* model, SlotPath path);
     void ApplyColours(const BikeObject& r);
     void PaintSlot(int slot, const std::string& text);
+    // Puts the picture on the material, shown as drawn; false when the list has no such entry.
+    bool Picture(const std::shared_ptr<engine::render::Material>& m, WrapPicture w, const char* what, int n);
     void MissingOnce(const engine::GameObject* where, std::string_view name);
 
     std::set<std::pair<const engine::GameObject*, std::string>> reported_;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "bike/ColorText.h"
+#include "bike/MaterialList.h"
 #include "menu/ChildLookup.h"
 #include "physics/ConfigurableJoint.h"
 #include "physics/FixedJoint.h"
@@ -174,6 +175,10 @@ GameObject* NodeBuilder::BuildNode(const Json& raw, engine::Transform* parent, i
     go->SetLayer(layer);
 
     if (auto s = node.find("shape"); s != node.end() && s->is_object()) AddShape(go, *s);
+    if (auto m = node.find("materials"); m != node.end() && m->is_array()) {
+        auto* list = go->AddComponent<MaterialList>();
+        for (const Json& name : *m) list->materials.push_back(Material(name.is_string() ? name.get<std::string>() : "default"));
+    }
     if (auto c = node.find("colliders"); c != node.end()) AddColliders(go, *c);
     if (auto b = node.find("body"); b != node.end() && b->is_object()) AddBody(go, *b);
     if (auto p = node.find("particles"); p != node.end() && p->is_object()) AddParticles(go, *p);

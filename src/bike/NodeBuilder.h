@@ -20,6 +20,7 @@
 //                "angularXLimits": [-30, 30], "angularYLimit": 10, "angularZLimit": 10},
 //               {"type": "fixed", "connectedBody": "Body"}],
 //    "particles": {"look": "smoke", "emitting": false, "rate": 40, "direction": [0, 1, 0]},
+//    "materials": ["tank", "engine", "frame"],    // the part's material list (MaterialList.h)
 //    "children": [ ...nodes... ],
 //    "use": "template name"}
 //

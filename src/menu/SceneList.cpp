@@ -1,6 +1,7 @@
 #include "menu/SceneList.h"
 
 #include "bike/scenes/BikeShowroom.h"
+#include "garage/scenes/GarageScene.h"
 #include "core/Core.h"
 #include "menu/LoadManager.h"
 #include "menu/PersistentServices.h"
@@ -34,7 +35,7 @@ void RegisterGameScenes() {
         {0, Boot, BuildBoot},
         {1, Loading, BuildLoading},
         {2, Mainmenu, BuildMainmenuScene},
-        {3, Garage, ComingSoonScene(Garage, LocKey("menu_garage"))},
+        {3, Garage, BuildGarageScene},
         {4, Story, ComingSoonScene(Story, LocKey("story_title"))},
         {5, "scene1", RideSceneBuilder("scene1")},
         {6, "scene2", RideSceneBuilder("scene2")},

@@ -3,12 +3,17 @@
 // story-type ride: it asks the menu to reopen the story panel and opens the next scene (the
 // friend's conversation once after the first run, the rival's after the fourth, else the menu).
 // The sign-in reply and the ride's result reply fill runNo.
+#include <string>
+#include <vector>
+
 #include "core/Core.h"
 
 class StoryModeScript : public engine::Component {
 public:
     static inline int runNo = 0;            // story runs done
     static inline int unlockListCount = 0;  // leading entries of the unlock list that are open
+    // The garage's item entries by name, in the order the story unlocks them (StoryUnlockList.cpp).
+    static const std::vector<std::string> unlockItemes;
 
     static void ResetClassState() {
         runNo = 0;

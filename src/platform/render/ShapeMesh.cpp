@@ -76,7 +76,9 @@ void CapRing(Builder& b, int n, float r0, float r1, float y, Color tint, bool ab
     }
 }
 
-void Cylinder(Builder& b, float r, float len, int n, int spokes) {
+// pictured: the wheel's rim and spokes come from the material's picture, laid over the caps;
+// only the tyre band is drawn over it.
+void Cylinder(Builder& b, float r, float len, int n, int spokes, bool pictured) {
     float h = len / 2;
     Vector3 o{};
     for (int i = 0; i < n; ++i) {
@@ -91,6 +93,7 @@ void Cylinder(Builder& b, float r, float len, int n, int spokes) {
     const Color tyre{0.11f, 0.11f, 0.12f, 1}, spoke{0.55f, 0.55f, 0.58f, 1}, hub{0.35f, 0.35f, 0.38f, 1};
     for (float y : {-h, h}) {
         CapRing(b, n, r * 0.76f, r, y, tyre, true, r);
+        if (pictured) continue;
         CapRing(b, n, r * 0.66f, r * 0.76f, y, {1.15f, 1.15f, 1.15f, 1}, false, r);
         CapRing(b, n, r * 0.2f, r * 0.66f, y, {0.2f, 0.2f, 0.22f, 1}, true, r);
         float w = r * 0.05f;
@@ -140,7 +143,7 @@ std::vector<MeshTriangle> BuildShapeMesh(const ShapeRenderer& r) {
         }
         case Shape::Cylinder: {
             Builder b(out, r.center, r.axis);
-            Cylinder(b, r.size.x / 2, r.size.y, n, r.spokes);
+            Cylinder(b, r.size.x / 2, r.size.y, n, r.spokes, r.sharedMaterial()->texture != nullptr);
             break;
         }
         case Shape::Sphere: {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Component.h"
+#include "core/GameObject.h"
 #include "core/Math.h"
 #include "render/Texture.h"
 
@@ -20,6 +21,13 @@ struct Material {
     Color color = Color::white();
     Sprite texture;                 // none: plain colour
     Vector2 textureScale{1, 1};     // ground: world units one picture covers
+    // A print laid over every solid that wears the material as one picture seen from the side
+    // of printSpace (its local x to the right, y up), covering printRect there, instead of the
+    // whole picture on each face: a livery that runs across tank, panels and tail.
+    Handle<GameObject> printSpace;
+    Rect printRect{0, 0, 1, 1};
+    // Further maps of a surface (shine, relief), kept with it; the flat renderer draws `texture` only.
+    Sprite specMap, bumpMap;
 };
 
 enum class Shape { Box, Cylinder, Sphere, Capsule, Ground };

@@ -93,6 +93,13 @@ public:
             bool decal;
         };
         std::vector<Lit> tris;
+        // A print seen from the side of its space: each corner takes the picture at its place there.
+        const Transform* print = m.texture && m.printSpace ? m.printSpace->transform() : nullptr;
+        auto printUv = [&](Vector3 w) {
+            Vector3 l = print->InverseTransformPoint(w);
+            const Rect& pr = m.printRect;
+            return Vector2{(l.x - pr.x) / std::max(1e-4f, pr.width), 1 - (l.y - pr.y) / std::max(1e-4f, pr.height)};
+        };
         for (const auto& tri : BuildShapeMesh(r)) {
             Vector3 w0 = t->TransformPoint(tri.p[0]), w1 = t->TransformPoint(tri.p[1]), w2 = t->TransformPoint(tri.p[2]);
             Vector3 n = Vector3::Cross(w1 - w0, w2 - w0);
@@ -111,8 +118,9 @@ public:
                                            : Color{m.color.r * tri.tint.r, m.color.g * tri.tint.g,
                                                    m.color.b * tri.tint.b, m.color.a};
             base.a = m.color.a;
-            tris.push_back(Lit{{q0, q1, q2}, {tri.uv[0], tri.uv[1], tri.uv[2]}, Scaled(base, shade),
-                               (q0.z + q1.z + q2.z) / 3, tri.decal});
+            Lit lit{{q0, q1, q2}, {tri.uv[0], tri.uv[1], tri.uv[2]}, Scaled(base, shade), (q0.z + q1.z + q2.z) / 3, tri.decal};
+            if (print && !tri.decal) lit.uv[0] = printUv(w0), lit.uv[1] = printUv(w1), lit.uv[2] = printUv(w2);
+            tris.push_back(lit);
         }
         std::stable_sort(tris.begin(), tris.end(), [](const Lit& a, const Lit& b) {
             if (a.decal != b.decal) return !a.decal;

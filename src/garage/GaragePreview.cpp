@@ -1,0 +1,179 @@
+// The shown bike: which owned bike stands on the stand, how its record is laid over the model,
+// and the Refresh operations that replay the record over one group of parts, which is how every
+// tab undoes the previews.
+#include "bike/ColorText.h"
+#include "bike/LoderClass.h"
+#include "garage/GarageController.h"
+#include "garage/GarageWrapFamilies.h"
+#include "menu/MainmenuManager.h"
+
+using engine::GameObject;
+
+namespace {
+
+bool In(int t, std::initializer_list<int> types) {
+    for (int x : types)
+        if (x == t) return true;
+    return false;
+}
+
+const char* DisplayName(int t) {
+    static const char* const kNames[] = {" RZ 369 ", " VUDI 619 ", " ZA6D 619 ", " NUKE 369 ", "S 800 ",   " AR1 ",
+                                         " VE1V ",   " MOTORRAD ", "  QUAD",     "CHOPPER",    "ZBR600 RR"};
+    return t >= 0 && t <= 10 ? kNames[t] : nullptr;
+}
+
+}  // namespace
+
+void GarageController::LoadBikeObject() {
+    const bool muted = button_cick && button_cick->mute();
+    if (button_cick) button_cick->SetMute(true);  // the selectors below each play it
+    auto& owned = MainmenuManager::bikePurchaseList;
+    if (owned.empty()) {
+        // No bike to show: an empty stand.
+        bikeObj.reset();
+        for (GameObject* m : bikeList)
+            if (m) m->SetActive(false);
+        if (bikeName) bikeName->text = "";
+        ShowBars(false, false);
+        if (button_cick) button_cick->SetMute(muted);
+        return;
+    }
+    bikeNo = std::clamp(bikeNo, 0, static_cast<int>(owned.size()) - 1);
+    bikeObj = owned[static_cast<size_t>(bikeNo)];
+    MainmenuManager::storyModeBike = bikeNo;
+    LoderClass::bikeObj = bikeObj;
+    const int t = bikeObj->bikeTypeNo;
+
+    if (loder) {
+        loder->LoadBikeObject();  // materials, wraps, colours, parts, and only this model shown
+        const auto& body = loder->tankMat();
+        prevTankColor = body && bikeObj->bodyWrapsTexNo == GarageWrapFamilies::PlainBody(t) ? body->color
+                                                                                           : engine::Color::white();
+        for (size_t k = 0; k < prevColors.size(); ++k)
+            if (const auto& m = loder->paintSlots[k]) prevColors[k] = m->color;
+    }
+    // The garage's own step over the record: every pending number, caption and price starts
+    // from what is installed.
+    RefreshGraphics();
+    RefreshEngine();
+    RefreshExtra();
+    ShowBars(false, false);
+    if (button_cick) button_cick->SetMute(muted);
+    ShowBikeName();
+}
+
+void GarageController::ShowBikeName() {
+    auto& owned = MainmenuManager::bikePurchaseList;
+    if (!bikeName || bikeNo < 0 || bikeNo >= static_cast<int>(owned.size())) return;
+    if (const char* name = DisplayName(owned[static_cast<size_t>(bikeNo)]->bikeTypeNo)) bikeName->text = name;
+}
+
+void GarageController::BikeSelectNext() {
+    Click();
+    auto& owned = MainmenuManager::bikePurchaseList;
+    if (bikeNo >= static_cast<int>(owned.size()) - 1) return;
+    ++bikeNo;
+    LoadBikeObject();
+}
+
+void GarageController::BikeSelectPrev() {
+    Click();
+    if (bikeNo < 1) return;
+    --bikeNo;
+    LoadBikeObject();
+}
+
+void GarageController::RefreshColor() {
+    if (loder && bikeObj) {
+        const int t = Type();
+        for (int k = 0; k < LoderClass::kSlotCount; ++k) {
+            const auto& m = loder->paintSlots[static_cast<size_t>(k)];
+            if (!m) continue;
+            bool restore = true;
+            switch (k) {
+                case LoderClass::kSubcage: restore = !In(t, {0, 7, 9}); break;
+                case LoderClass::kSpring: case LoderClass::kVisorGlass: restore = t != 9; break;
+                case LoderClass::kTank: restore = bodyWrapsNO == GarageWrapFamilies::PlainBody(t); break;
+                case LoderClass::kMidFairing: restore = t == 0; break;
+                case LoderClass::kRadiator: restore = !In(t, {0, 7, 9}); break;
+                case LoderClass::kRim: restore = t == 8; break;
+                default: break;
+            }
+            if (restore) m->color = k == LoderClass::kTank ? prevTankColor : prevColors[static_cast<size_t>(k)];
+        }
+    }
+    ShowBars(false, false);
+}
+
+void GarageController::RefreshGraphics() {
+    if (bikeObj) {
+        graphicsPartsSelected = 0;
+        GraphicsChange(bikeObj->bodyWrapsTexNo);
+        graphicsPartsSelected = 1;
+        GraphicsChange(bikeObj->rimWrapsTexNo);
+    }
+    ShowBars(false, false);
+}
+
+void GarageController::RefreshEngine() {
+    if (const auto r = bikeObj) {
+        const int t = r->bikeTypeNo;
+        if (!In(t, {4, 9})) changeSprocketDiameter(r->sprocketsDiameterNo);
+        changeExhoust(r->exhaustNo);
+        if (t != 8) changeTire(r->tireNo);
+        AirIntakeSelect(r->airIntakeNo);
+        EcuSelect(r->ecuNo);
+    }
+    ShowBars(false, false);
+}
+
+void GarageController::RefreshExtra() {
+    if (const auto r = bikeObj) {
+        const int t = r->bikeTypeNo;
+        if (In(t, {1, 2, 5, 6, 10, 11})) {
+            changeFrame(r->frameNo);
+            changeTank(r->tankNo);
+        }
+        if (!In(t, {0, 7, 9})) changeRadiator(r->radiatorNo);
+        if (t != 8) changeFairing(r->visorGlassNo);
+        if (t != 9) changeCage(r->cageNo);
+        changeDisk(r->diskRoterNo);
+        if (!In(t, {5, 6, 7, 9})) changeSubCage(r->subcageNo);
+        changeTwelsBar(r->twelsBarNo);
+        changeHandBrake(r->handBrakeNo);
+        if (!In(t, {4, 8, 9})) changeTail(r->tailNo);
+        if (!In(t, {4, 7, 8, 9})) changeHandle(r->handleNo);
+        if (!In(t, {4, 9})) changeSprocket(r->sprocketNo);
+        if (In(t, {1, 2, 10})) {
+            ChangeAero(r->aeroNo);
+            ChangeSwingArm(r->swingArmNo);
+        }
+    }
+    ShowBars(false, false);
+}
+
+void GarageController::RefreshGears() {
+    if (loder && playerObj) {
+        loder->playerObj = playerObj.get();
+        loder->DressPlayerGear();
+    }
+    ShowBars(false, false);
+}
+
+void GarageController::PlaceRider(bool forGear) {
+    if (!playerObj) return;
+    engine::Transform* t = playerObj->transform();
+    if (forGear) {
+        if (Type() == 9) {
+            t->SetLocalPosition({-0.617f, -0.768f, -0.556f});
+            t->SetLocalEulerAngles({-10, 90, 0});
+        } else {
+            t->SetLocalPosition({-0.58f, -0.54f, -0.56f});
+            t->SetLocalEulerAngles({0, 90, 0});
+        }
+    } else {
+        t->SetLocalPosition(riderRestPosition);
+        t->SetLocalEulerAngles(riderRestAngles);
+    }
+}

@@ -13,6 +13,7 @@
 #include "bike/RideClassState.h"
 #include "core/DateTime.h"
 #include "events/LeaderBoard.h"
+#include "events/event_manager.h"
 #include "ride/DisableSafeMode.h"
 #include "ride/LightManger.h"
 #include "ride/TimerScript.h"
@@ -43,6 +44,7 @@ void ResetAllClassState() {
     BeginnerFreeCash::ResetClassState();
     RandomCoinGenerator::ResetClassState();
     LeaderBoard::ResetClassState();
+    event_manager::ResetClassState();
     GamePlayManager::ResetClassState();
     InterstitialAdExample::ResetClassState();
     ItemUnloackShow::ResetClassState();

@@ -69,13 +69,14 @@ TEST_F(BikeRecordTest, TheRecordsColoursPaintTheModelsSlots) {
     EXPECT_EQ(frameTube->sharedMaterial(), Model(0)->GetComponent<BikePaints>()->Find("frame"));
 }
 
-TEST_F(BikeRecordTest, UnusableColourTextsLeaveTheirSlotsAlone) {
+TEST_F(BikeRecordTest, UnusableColourTextsLeaveTheirSlotsAsTheModelCame) {
     AssembleShop(1);
-    const engine::Color frame = Paint(1, "frame"), cage = Paint(1, "cage"), body = Paint(1, "tank");
+    auto* paints = Model(1)->GetComponent<BikePaints>();
     Assemble(R"({"bikeTypeNo":1,"frameClr":"null","cageClr":"","handleClr":"12","bodyWrapsTexNo":3,"bodyWrapClr":"00FF00"})");
-    EXPECT_TRUE(Near(Paint(1, "frame"), frame));
-    EXPECT_TRUE(Near(Paint(1, "cage"), cage));
-    EXPECT_TRUE(Near(Paint(1, "tank"), body)) << "a wrapped body keeps its look";
+    EXPECT_TRUE(Near(Paint(1, "frame"), paints->factoryColors.at("frame"))) << "not the colour of the bike before";
+    EXPECT_TRUE(Near(Paint(1, "cage"), paints->factoryColors.at("cage")));
+    EXPECT_TRUE(Near(Paint(1, "handle"), paints->factoryColors.at("handle")));
+    EXPECT_TRUE(Near(Paint(1, "tank"), engine::Color::white())) << "a wrap shows its own colours";
     // A plain body takes the record's colour, and white when the record has none.
     Assemble(R"({"bikeTypeNo":1,"bodyWrapClr":"00ff00"})");
     EXPECT_TRUE(Near(Paint(1, "tank"), {0, 1, 0, 1}));

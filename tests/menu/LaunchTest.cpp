@@ -322,8 +322,8 @@ TEST_F(LaunchTest, TheStoryMapAndTheGarage) {
     ASSERT_TRUE(Click("StoryRideButton"));
     ASSERT_TRUE(Shown(menu->bike_need_service_popup));
     ASSERT_TRUE(Click("LeftButton"));  // fix now
-    EXPECT_TRUE(MainmenuManager::is_call_to_service);
     EXPECT_EQ(Scene(), "Garage");
+    EXPECT_FALSE(MainmenuManager::is_call_to_service) << "the garage took the request up";
 }
 
 }  // namespace

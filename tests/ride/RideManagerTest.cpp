@@ -160,7 +160,7 @@ TEST_F(RideManagerTest, RestartResetsTheRideAndGivesTimedModesTheirTimer) {
         EXPECT_TRUE(Shown("ConfirmWindow"));
         EXPECT_FALSE(Shown("PauseCard"));
         EXPECT_EQ(FindSceneComponent<engine::ui::Text>("confirmationText")->text, LocalisationSystem::GetLocalisedString("try_later"));
-        GamePlayManager* before = gpm;
+        engine::Handle<GamePlayManager> before(gpm);
         ASSERT_TRUE(engine::ui::Click("ConfirmYes"));
         EXPECT_EQ(engine::Time::timeScale(), 1);
         EXPECT_EQ(Motorcycle_Controller::score, 0);
@@ -171,7 +171,8 @@ TEST_F(RideManagerTest, RestartResetsTheRideAndGivesTimedModesTheirTimer) {
         EXPECT_EQ(BodyTrigger::timerStop, c.seconds == 0);
         EXPECT_EQ(InterstitialAdExample::refreshAdCount, 1);
         Step(2, kFrame);
-        EXPECT_NE(FindSceneComponent<GamePlayManager>("GameplayManager"), before) << "the scene was reloaded";
+        EXPECT_FALSE(before) << "the scene was reloaded";
+        EXPECT_NE(FindSceneComponent<GamePlayManager>("GameplayManager"), nullptr);
     }
 }
 

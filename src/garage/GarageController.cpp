@@ -252,6 +252,7 @@ bool GarageController::OpenTab(const TabLook& look, bool hideRightSide) {
         return false;
     }
     Show(serviceNowButton, false);
+    Show(inventory, false);  // the helmet inventory would cover the tab
     if (hideRightSide) HideRightSideMenu();
     if (mouseController) mouseController->rotateToAngle = false;
     ShowBars(false, false);

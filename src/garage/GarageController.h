@@ -91,8 +91,10 @@ public:
     // The installed colour of each paint slot (numbers as LoderClass's), to which a paint
     // preview returns.
     std::array<engine::Color, 12> prevColors{};
-    // Where the rider stands beside the bike when the gear tab is not showing him (scene setting).
+    // Where the rider stands beside the bike when the garage opens, and where the gear tab shows
+    // him (scene settings, measured from the point his place is given from).
     engine::Vector3 riderRestPosition{}, riderRestAngles{};
+    engine::Vector3 riderGearPosition{0.4f, -0.54f, -0.6f};
 
     // --- start-up and tabs (GarageController.cpp) ------------------------------------------
     void Start() override;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kPi = engine::kPi;
 const Color kInk = Color::white();
-const Color kCut{0, 0, 0, 0};
 
 Sprite Draw(std::string_view name) {
     PixelCanvas p(64, 64);
@@ -46,10 +45,7 @@ Sprite Draw(std::string_view name) {
         // A spanner.
         p.Line({16, 48}, {42, 22}, 8, kInk);
         p.FillCircle({46, 18}, 11, kInk);
-        p.FillRect(44, 4, 52, 18, kCut);
         Vector2 jaw[] = {{44, 8}, {58, 8}, {58, 18}, {48, 22}};
-        PixelCanvas cut(64, 64);
-        (void)cut;
         p.FillCircle({46, 14}, 5, {0.35f, 0.35f, 0.35f, 1});
         p.FillPolygon(jaw, {0.35f, 0.35f, 0.35f, 1});
         p.FillCircle({16, 48}, 5, kInk);

@@ -165,13 +165,9 @@ void GarageController::PlaceRider(bool forGear) {
     if (!playerObj) return;
     engine::Transform* t = playerObj->transform();
     if (forGear) {
-        if (Type() == 9) {
-            t->SetLocalPosition({-0.617f, -0.768f, -0.556f});
-            t->SetLocalEulerAngles({-10, 90, 0});
-        } else {
-            t->SetLocalPosition({-0.58f, -0.54f, -0.56f});
-            t->SetLocalEulerAngles({0, 90, 0});
-        }
+        // In front of the bike, facing the camera, his helmet and suit framed by the raised camera.
+        t->SetLocalPosition(riderGearPosition);
+        t->SetLocalEulerAngles({0, 90, 0});
     } else {
         t->SetLocalPosition(riderRestPosition);
         t->SetLocalEulerAngles(riderRestAngles);

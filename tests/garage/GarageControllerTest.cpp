@@ -70,7 +70,9 @@ TEST_F(GarageControllerTest, EachTabShowsItsLookAndASecondPressClosesEveryTab) {
         for (const char* icon : icons)
             EXPECT_EQ(IconOf(icon), std::string(icon) == t.icon ? GarageController::kOpenIcon : GarageController::kClosedIcon);
         for (auto p : panels) EXPECT_EQ(On(g.*p), p == t.panel);
-        if (t.panel) EXPECT_EQ(g.optionPanel->content.get(), (g.*t.panel)->GetComponent<engine::ui::WidgetRect>());
+        if (t.panel) {
+            EXPECT_EQ(g.optionPanel->content.get(), (g.*t.panel)->GetComponent<engine::ui::WidgetRect>());
+        }
         for (auto l : lists) EXPECT_EQ(On(g.*l), l == t.list);
         EXPECT_FALSE(On(g.graphicSelecter));
         EXPECT_FLOAT_EQ(CameraY(), t.cameraY);
@@ -90,11 +92,16 @@ TEST_F(GarageControllerTest, EachTabShowsItsLookAndASecondPressClosesEveryTab) {
     EXPECT_FALSE(On(g.upDown));
     EXPECT_FALSE(On(g.playerObj));
     EXPECT_FLOAT_EQ(CameraY(), GarageController::kCameraHeight);
-    // Another tab while one is open switches straight to it.
+    // Another tab while one is open switches straight to it, the helmet inventory included.
     ASSERT_TRUE(Click("extraMenu"));
     ASSERT_TRUE(Click("engineMenu"));
     EXPECT_TRUE(On(g.engineSlide));
     EXPECT_FALSE(On(g.extraSlide));
+    ASSERT_TRUE(Click("inventoryMenu"));
+    EXPECT_TRUE(On(g.inventory));
+    ASSERT_TRUE(Click("paintMenu"));
+    EXPECT_FALSE(On(g.inventory));
+    EXPECT_TRUE(On(g.paintSlide));
 }
 
 TEST_F(GarageControllerTest, ThePaintTabsSubTabsSwapPanelsAndLabels) {
@@ -142,7 +149,7 @@ TEST_F(GarageControllerTest, WhatTheMenuAndTheStoryHandOverAtTheStart) {
          [](GarageController& g) {
              EXPECT_TRUE(On(g.gearSlide));
              EXPECT_TRUE(On(g.playerObj));
-             EXPECT_EQ(g.playerObj->transform()->localPosition(), (engine::Vector3{-0.58f, -0.54f, -0.56f}));
+             EXPECT_EQ(g.playerObj->transform()->localPosition(), g.riderGearPosition);
              EXPECT_EQ(MainmenuManager::willBackToOnline, 2) << "the menu resets it, not the garage";
          }},
         {"tournament, helmets", [] { MainmenuManager::willBackToOnline = 3; },

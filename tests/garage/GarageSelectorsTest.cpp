@@ -45,7 +45,9 @@ void Check(GarageController& g, const Expect& e) {
     EXPECT_EQ(g.selectedItemName, e.item);
     EXPECT_EQ(g.installButtonText->text, e.caption);
     EXPECT_EQ(g.purchaseBar->activeSelf(), e.bar);
-    if (!e.price.empty() && e.price != "FREE") EXPECT_EQ(std::to_string(g.selectedItemPrice), e.price);
+    if (!e.price.empty() && e.price != "FREE") {
+        EXPECT_EQ(std::to_string(g.selectedItemPrice), e.price);
+    }
 }
 
 TEST_F(GarageSelectorsTest, VariantsShowOnTheBikeWithTheirPrice) {
@@ -226,7 +228,9 @@ TEST_F(GarageSelectorsTest, WrapsByFamilyWithTheirPrices) {
         garage->GraphicsChange(c.n);
         Check(*garage, c.expect);
         const auto& m = c.part == 0 ? garage->loder->tankMat() : garage->loder->RimMat();
-        if (c.list) EXPECT_EQ(m->texture, Entry(c.list, c.index));
+        if (c.list) {
+            EXPECT_EQ(m->texture, Entry(c.list, c.index));
+        }
         EXPECT_EQ(c.part == 0 ? garage->bodyWrapsNO : garage->rimWrapsTexNO, c.n);
     }
 }

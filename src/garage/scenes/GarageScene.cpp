@@ -172,8 +172,8 @@ void BuildWorkshop(GarageBuild& b) {
     // positions are.
     auto* anchor = GameObject::Create("RiderAnchor");
     anchor->transform()->SetPosition({-0.2f, 1.45f, 0});
-    g->riderRestPosition = {1.8f, -0.54f, 0.8f};
-    g->riderRestAngles = {0, 60, 0};
+    g->riderRestPosition = {2.35f, -0.54f, 1.05f};
+    g->riderRestAngles = {0, 70, 0};
     GameObject* rider = BuildRider(anchor->transform());
     g->playerObj = rider;
     loder->playerObj = rider;

@@ -58,6 +58,7 @@ void GarageController::LoadBikeObject() {
     RefreshGraphics();
     RefreshEngine();
     RefreshExtra();
+    RefreshGears();  // the rider in the player's gear
     ShowBars(false, false);
     if (button_cick) button_cick->SetMute(muted);
     ShowBikeName();

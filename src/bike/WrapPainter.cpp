@@ -316,6 +316,15 @@ Vector2 Polar(float radius, float angle) { return {kMid.x + radius * std::cos(an
 float RadiusAt(float x, float y) { return std::hypot(x - kMid.x, y - kMid.y); }
 float AngleAt(float x, float y) { return std::atan2(y - kMid.y, x - kMid.x); }
 
+// Whether (x, y) lies in one of `count` round holes of radius `hole` spaced evenly on a circle of
+// radius `ring` (the first at angle `offset`): only the hole nearest in angle can hold it.
+bool InHole(float x, float y, float ring, int count, float offset, float hole) {
+    const float stepA = 2 * kPi / static_cast<float>(count);
+    const float k = std::round((AngleAt(x, y) - offset) / stepA);
+    const Vector2 h = Polar(ring, offset + k * stepA);
+    return std::hypot(x - h.x, y - h.y) < hole;
+}
+
 void Hub(PixelCanvas& p, Color hub, float radius) {
     p.FillCircle(kMid, radius, hub);
     p.FillRing(kMid, radius * 0.82f, radius, Shade(hub, 0.7f));
@@ -333,14 +342,7 @@ engine::render::Sprite Rim(const Json& j, const std::string& name) {
     Color spoke = r.c1;
     if (r.style == "disc") {
         p.FillWhere(0, 0, S, S,
-                    [&](float x, float y) {
-                        float d = RadiusAt(x, y);
-                        if (d > inner + 1) return false;
-                        for (int k = 0; k < n; ++k)
-                            if (std::hypot(x - Polar(R * 0.40f, 2 * kPi * k / n).x, y - Polar(R * 0.40f, 2 * kPi * k / n).y) < R * 0.11f)
-                                return false;
-                        return true;
-                    },
+                    [&](float x, float y) { return RadiusAt(x, y) <= inner + 1 && !InHole(x, y, R * 0.40f, n, 0, R * 0.11f); },
                     spoke);
     } else {
         for (int k = 0; k < n; ++k) {
@@ -390,28 +392,15 @@ engine::render::Sprite Disk(const Json& j, const std::string& name) {
                     float d = RadiusAt(x, y), a = AngleAt(x, y);
                     float edge = wave ? R * (0.92f + 0.05f * std::sin(a * 12)) : R * 0.96f;
                     if (d > edge || d < R * 0.56f) return false;
-                    for (int ring = 0; ring < 2; ++ring) {
-                        float rr = R * (0.68f + 0.14f * static_cast<float>(ring));
-                        float off = ring * kPi / static_cast<float>(holes);
-                        for (int k = 0; k < holes; ++k) {
-                            Vector2 h = Polar(rr, off + 2 * kPi * static_cast<float>(k) / static_cast<float>(holes));
-                            if (std::hypot(x - h.x, y - h.y) < R * 0.045f) return false;
-                        }
-                    }
-                    return true;
+                    return !InHole(x, y, R * 0.68f, holes, 0, R * 0.045f) &&
+                           !InHole(x, y, R * 0.82f, holes, kPi / static_cast<float>(holes), R * 0.045f);
                 },
                 r.c0);
     p.FillRing(kMid, R * 0.6f, R * 0.63f, Shade(r.c0, 0.75f));
     // The carrier, with its cut-outs and the floating buttons.
     p.FillWhere(0, 0, S, S,
                 [&](float x, float y) {
-                    float d = RadiusAt(x, y);
-                    if (d > R * 0.57f) return false;
-                    for (int k = 0; k < 5; ++k) {
-                        Vector2 h = Polar(R * 0.38f, 2 * kPi * static_cast<float>(k) / 5);
-                        if (std::hypot(x - h.x, y - h.y) < R * 0.1f) return false;
-                    }
-                    return true;
+                    return RadiusAt(x, y) <= R * 0.57f && !InHole(x, y, R * 0.38f, 5, 0, R * 0.1f);
                 },
                 r.c1);
     for (int k = 0; k < 10; ++k) p.FillCircle(Polar(R * 0.585f, 2 * kPi * static_cast<float>(k) / 10), R * 0.035f, Shade(r.c1, 0.7f));

@@ -8,8 +8,6 @@ namespace engine::render {
 
 namespace {
 
-constexpr int kSamples = 4;  // per pixel side
-
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 // Rows of a 5 x 7 block letter, top first; '#' is ink.
@@ -105,23 +103,12 @@ void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
     p[3] = Byte(outA);
 }
 
-void PixelCanvas::FillWhere(float x0, float y0, float x1, float y1, const std::function<bool(float, float)>& inside,
-                            Color c) {
-    int ix0 = std::max(0, static_cast<int>(std::floor(std::min(x0, x1))));
-    int iy0 = std::max(0, static_cast<int>(std::floor(std::min(y0, y1))));
-    int ix1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(x0, x1))));
-    int iy1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max(y0, y1))));
-    constexpr float step = 1.0f / kSamples;
-    for (int y = iy0; y <= iy1; ++y)
-        for (int x = ix0; x <= ix1; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                    if (inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * step,
-                               static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * step))
-                        ++hits;
-            if (hits) Blend(x, y, c, static_cast<float>(hits) / (kSamples * kSamples));
-        }
+bool PixelCanvas::Clip(float x0, float y0, float x1, float y1, int& ix0, int& iy0, int& ix1, int& iy1) const {
+    ix0 = std::max(0, static_cast<int>(std::floor(std::min(x0, x1))));
+    iy0 = std::max(0, static_cast<int>(std::floor(std::min(y0, y1))));
+    ix1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(x0, x1))));
+    iy1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max(y0, y1))));
+    return ix0 <= ix1 && iy0 <= iy1;
 }
 
 void PixelCanvas::FillRect(float x0, float y0, float x1, float y1, Color c) {

@@ -474,11 +474,7 @@ engine::render::Sprite Tyre(BikeTextureList::Kind kind, const Json& j, const std
     return p.ToTexture(name);
 }
 
-}  // namespace
-
-namespace WrapPainter {
-
-engine::render::Sprite Paint(BikeTextureList::Kind kind, const Json& recipe, const std::string& name) {
+engine::render::Sprite PaintNow(BikeTextureList::Kind kind, const Json& recipe, const std::string& name) {
     using K = BikeTextureList::Kind;
     switch (kind) {
         case K::Body: return Body(recipe, name);
@@ -490,6 +486,19 @@ engine::render::Sprite Paint(BikeTextureList::Kind kind, const Json& recipe, con
         case K::TyreNormal: return Tyre(kind, recipe, name);
     }
     return nullptr;
+}
+
+}  // namespace
+
+namespace WrapPainter {
+
+engine::render::Sprite Paint(BikeTextureList::Kind kind, const Json& recipe, const std::string& name) {
+    using K = BikeTextureList::Kind;
+    const bool body = kind == K::Body, tyre = kind == K::TyreMain || kind == K::TyreSpec || kind == K::TyreNormal;
+    const int w = body ? kBodyWidth : kWheelSize, h = body ? kBodyHeight : tyre ? kWheelSize / 2 : kWheelSize;
+    // Painted when first drawn or read.
+    return std::make_shared<engine::render::Texture>(
+        w, h, [kind, recipe, name] { return PaintNow(kind, recipe, name)->pixels(); }, name);
 }
 
 }  // namespace WrapPainter

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "render/PixelCanvas.h"
 
@@ -109,16 +110,16 @@ Sprite WallSign() {
 
 Sprite LightPool() {
     static Sprite pool = [] {
-        PixelCanvas p(128, 128);
+        std::vector<uint8_t> px(128 * 128 * 4, 0);
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x) {
                 float d = std::hypot(static_cast<float>(x) - 63.5f, static_cast<float>(y) - 63.5f) / 64;
                 if (d >= 1) continue;
-                float a = std::pow(1 - d, 1.6f) * 0.85f;
-                p.FillRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 1), static_cast<float>(y + 1),
-                           {1, 0.96f, 0.88f, a});
+                uint8_t* p = &px[static_cast<size_t>(y * 128 + x) * 4];
+                p[0] = 255, p[1] = 245, p[2] = 224;
+                p[3] = static_cast<uint8_t>(std::lround(std::pow(1 - d, 1.6f) * 0.85f * 255));
             }
-        return p.ToTexture("garage_light_pool");
+        return std::make_shared<engine::render::Texture>(128, 128, std::move(px), "garage_light_pool");
     }();
     return pool;
 }

@@ -144,7 +144,23 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string n
     version_ = 1;
 }
 
+Texture::Texture(int width, int height, std::function<std::vector<uint8_t>()> paint, std::string name)
+    : name_(std::move(name)), width_(std::max(1, width)), height_(std::max(1, height)), paint_(std::move(paint)) {}
+
+void Texture::Realise() const {
+    if (!paint_) return;
+    auto paint = std::move(paint_);
+    paint_ = nullptr;
+    std::vector<uint8_t> rgba = paint();
+    if (rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
+        log::Error("texture '{}': the painted pixels do not match {}x{}", name_, width_, height_);
+        rgba.assign(static_cast<size_t>(width_) * height_ * 4, 255);
+    }
+    pixels_ = std::move(rgba);
+}
+
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+    paint_ = nullptr;
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         log::Error("texture '{}': {}x{} pixels do not match {} bytes", name_, width, height, rgba.size());
         width = height = 1;
@@ -157,6 +173,7 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
 }
 
 Color Texture::PixelAt(float u, float v) const {
+    Realise();
     int x = std::clamp(static_cast<int>(u * width_), 0, width_ - 1);
     int y = std::clamp(static_cast<int>(v * height_), 0, height_ - 1);
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -250,6 +267,7 @@ const std::string& Texture::assetFolder() { return AssetFolderRef(); }
 void Texture::ClearCache() { Cache().clear(); }
 
 std::vector<uint8_t> Texture::EncodePng() const {
+    Realise();
     std::vector<uint8_t> out;
     stbi_write_png_to_func(
         [](void* ctx, void* data, int size) {

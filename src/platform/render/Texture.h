@@ -6,6 +6,7 @@
 // taken from the name with the name's initials, so that a scene without its art still shows
 // what goes where. FromPng makes a picture of downloaded bytes (event images).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,10 @@ namespace engine::render {
 class Texture {
 public:
     Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
+    // A picture whose pixels are made the first time anything reads them (drawing it, sampling
+    // it): pictures a headless run never looks at cost nothing. `paint` returns width x height
+    // RGBA pixels.
+    Texture(int width, int height, std::function<std::vector<uint8_t>()> paint, std::string name = {});
 
     // Cached by name. Never null: a stand-in where the file is missing or unreadable.
     static std::shared_ptr<Texture> Load(std::string_view name);
@@ -37,7 +42,10 @@ public:
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        Realise();
+        return pixels_;
+    }
     // Nearest pixel at normalised coordinates (0,0 top left .. 1,1 bottom right).
     Color PixelAt(float u, float v) const;
     bool isStandIn() const { return standIn_; }
@@ -48,9 +56,12 @@ public:
     std::vector<uint8_t> EncodePng() const;
 
 private:
+    void Realise() const;
+
     std::string name_;
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<std::vector<uint8_t>()> paint_;
     bool standIn_ = false;
     uint64_t version_ = 1;
 };

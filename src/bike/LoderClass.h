@@ -63,7 +63,9 @@ public:
     struct SlotPath {
         const char* object = nullptr;
         int index = 0;
-        bool operator==(const SlotPath&) const = default;
+        bool operator==(const SlotPath& o) const {
+            return index == o.index && std::string_view(object ? object : "") == std::string_view(o.object ? o.object : "");
+        }
     };
     static SlotPath PaintSlotPath(int bikeTypeNo, int slot);
     // The materials of the wheel's tyre and disc (the sprocket's is "sprocket_0"'s).
@@ -78,7 +80,9 @@ public:
     struct WrapPicture {
         const char* list = nullptr;
         int index = 0;
-        bool operator==(const WrapPicture&) const = default;
+        bool operator==(const WrapPicture& o) const {
+            return index == o.index && std::string_view(list ? list : "") == std::string_view(o.list ? o.list : "");
+        }
     };
     static WrapPicture BodyWrapPicture(int bikeTypeNo, int n);
     static WrapPicture RimWrapPicture(int bikeTypeNo, int n);

@@ -2,6 +2,7 @@
 
 #include "bike/BgMusicController.h"
 #include "bike/BodyTrigger.h"
+#include "bike/CamSwitch.h"
 #include "bike/Checkpoint.h"
 #include "bike/CrashColliders.h"
 #include "bike/Motorcycle_Controller.h"
@@ -18,4 +19,5 @@ void ResetRideClassState() {
     PlayerAnimatorEventSystem::ResetClassState();
     DisableSafeMode::ResetClassState();
     BgMusicController::ResetClassState();
+    CamSwitch::ResetClassState();
 }

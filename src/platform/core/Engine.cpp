@@ -412,9 +412,11 @@ void Engine::Frame(double dt) {
     RunPhase(&Component::Update);
     ResumeRoutines(WaitKind::NextFrame);
     RunInvokes();
+    ForEachSystem([](System& s) { s.BeforeLateUpdate(); });
     RunPhase(&Component::LateUpdate);
     ResumeRoutines(WaitKind::EndOfFrame);
     ForEachSystem([](System& s) { s.EndFrame(); });
+    ForEachSystem([](System& s) { s.AfterEndFrame(); });
     ProcessDestroys();
     ApplySceneRequests();
     if (quitRequested_ && !quitDelivered_) {

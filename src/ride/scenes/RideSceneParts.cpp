@@ -7,7 +7,9 @@
 #include "bike/BikeLayers.h"
 #include "bike/BikeModelLoader.h"
 #include "bike/BodyTrigger.h"
+#include "bike/ButttonAudioResponse.h"
 #include "bike/Checkpoint.h"
+#include "bike/EngineSoundPacks.h"
 #include "bike/LoderClass.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/SparkController.h"
@@ -22,6 +24,7 @@
 #include "ride/scenes/RideCameras.h"
 #include "ride/scenes/RideHud.h"
 #include "ride/scenes/RidePanels.h"
+#include "ui/Button.h"
 
 using engine::GameObject;
 
@@ -97,14 +100,19 @@ Built Build(const TrackData& track, bool chooseBike) {
     auto* gpm = GameObject::Create("GameplayManager")->AddComponent<GamePlayManager>();
     engine::Transform* hud = canvas->transform()->Find("MainUI");
     RidePanels::Build(canvas->transform(), hud, gpm, mc);
+    // The panels' buttons click; the touch controls (held, not clicked) stay quiet.
+    for (auto* button : canvas->GetComponentsInChildren<engine::ui::Button>(true))
+        if (button->onPointerDown.callCount() == 0) button->gameObject()->AddComponent<ButttonAudioResponse>();
 
     // The models stand at the start line, so a model's own x is the distance ridden from it.
     auto* loder = GameObject::Create("LoderClass")->AddComponent<LoderClass>();
     auto* bikes = GameObject::Create("Bikes");
     bikes->transform()->SetPosition({track.startX, 0, 0});
     loder->bikeList = BikeModelLoader::LoadAll(bikes->transform());
-    for (GameObject* m : loder->bikeList) {
+    for (size_t t = 0; t < loder->bikeList.size(); ++t) {
+        GameObject* m = loder->bikeList[t];
         AddRideParts(m);
+        EngineSoundPacks::Get().AddTo(m, static_cast<int>(t));
         if (m) m->SetActive(false);
     }
 

@@ -12,6 +12,8 @@
 #include "bike/SceneLookup.h"
 #include "menu/ChildLookup.h"
 #include "menu/MainmenuManager.h"
+#include "menu/Notices.h"
+#include "device/Settings.h"
 #include "ride/FinishRules.h"
 #include "ride/GamePlayManager.h"
 #include "ride/StoryModeScript.h"
@@ -242,6 +244,23 @@ TEST_F(RideManagerTest, EveryWayOutStartsTheNextRideAfresh) {
     Open(10);
     EXPECT_FALSE(GamePlayManager::bikehealthSending);
     EXPECT_FALSE(GamePlayManager::rewardBikeSending);
+}
+
+TEST_F(RideManagerTest, TheTournamentFinishWaitsNoLongerThanItsCap) {
+    struct Restore {
+        engine::device::Settings was = engine::device::Settings::Current();
+        ~Restore() { engine::device::Settings::SetCurrent(was); }
+    } restore;
+    auto settings = restore.was;
+    settings.requestTimeoutSeconds = 1;  // the cap: this and a few seconds more
+    engine::device::Settings::SetCurrent(settings);
+    Open(15);
+    MainmenuManager::onlineRunInfo = "a run summary nobody sends";
+    gpm->ButtonsAtOnlineFinish(2);
+    Step(30, kFrame);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "scene1") << "it waits for the uploads first";
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Mainmenu"; }, 20000));
+    EXPECT_EQ(CheckNotification::notiMsg, LocalisationSystem::GetLocalisedString("ride_not_saved_notice"));
 }
 
 TEST_F(RideManagerTest, CameraSwitchAndPauseLocks) {

@@ -197,10 +197,12 @@ void BuildPause(Transform* canvas, GamePlayManager* gpm) {
     auto entry = [tricks](const std::string& name, const std::string& label, Vector2 size, Vector2 pos) {
         auto* e = ui::CreateImage(name, tricks->transform(), {size, pos}, kCardLight);
         e->cornerRadius = 8;
-        ui::CreateText("Label", e->transform(), {size}, label, 17, kWhite);
-        auto* locked = ui::CreateImage("Locked", e->transform(), {size}, {0.02f, 0.02f, 0.04f, 0.8f});
+        const bool small = size.x < 100;
+        ui::CreateText("Label", e->transform(), {size}, label, small ? 13.0f : 17.0f, kWhite);
+        // The lock covers the entry's caption until it is opened.
+        auto* locked = ui::CreateImage("Locked", e->transform(), {size}, {0.05f, 0.06f, 0.09f, 1});
         locked->cornerRadius = 8;
-        ui::CreateText("LockText", locked->transform(), {size}, "LOCKED", size.x > 100 ? 16.0f : 11.0f, kDim);
+        ui::CreateText("LockText", locked->transform(), {size}, "LOCKED", small ? 11.0f : 16.0f, kDim);
     };
     for (int i = 0; i < 5; ++i)
         entry("watch_run" + std::to_string(i), "RUN " + std::to_string(i + 1), {140, 28}, {-300.0f + 150.0f * i, 24});
@@ -253,12 +255,13 @@ void BuildFinish(Transform* canvas, GamePlayManager* gpm, Motorcycle_Controller*
 
     // Over the finish panel when an upload of the ride failed: send it again, or leave without it.
     GameObject* notSaved = Dimmer("NotSavedPanel", canvas, 0.6f);
-    Transform* ns = Card("NotSavedCard", notSaved->transform(), {{720, 340}})->transform();
-    Localised(Label("NotSavedTitle", ns, {{660, 70}, {0, 110}}, "", 42, kOrange, true), LocKey("ride_not_saved"));
-    Localised(Label("NotSavedText", ns, {{640, 100}, {0, 20}}, "", 24, kDim), LocKey("ride_not_saved_text"));
-    Localised(ButtonTo("SendAgain", ns, {{300, 76}, {-165, -110}}, "", kGreen, gpm, "SendAgain"), LocKey("ride_send_again"));
-    Localised(ButtonTo("LeaveWithoutSaving", ns, {{300, 76}, {165, -110}}, "", kCardLight, gpm, "LeaveWithoutSaving"),
-              LocKey("ride_leave_unsaved"));
+    Transform* ns = Card("NotSavedCard", notSaved->transform(), {{800, 500}}, {0.08f, 0.10f, 0.15f, 1})->transform();
+    Localised(Label("NotSavedTitle", ns, {{740, 80}, {0, 150}}, "", 44, kOrange, true), LocKey("ride_not_saved"));
+    Localised(Label("NotSavedText", ns, {{680, 120}, {0, 30}}, "", 26, kDim), LocKey("ride_not_saved_text"));
+    Localised(ButtonTo("SendAgain", ns, {{320, 80}, {-175, -150}}, "", kGreen, gpm, "SendAgain"), LocKey("ride_send_again"));
+    auto* leave = ButtonTo("LeaveWithoutSaving", ns, {{320, 80}, {175, -150}}, "", kCardLight, gpm, "LeaveWithoutSaving");
+    Localised(leave, LocKey("ride_leave_unsaved"));
+    if (auto* caption = leave->gameObject()->GetComponentInChildren<ui::Text>(true)) caption->fontSize = 22;
     gpm->notSavedPanel = notSaved;
 
     // The tournament ride's own finish (its panel is filled by the tournament finish).

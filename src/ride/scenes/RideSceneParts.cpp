@@ -20,6 +20,7 @@
 #include "render/ShapeRenderer.h"
 #include "ride/RideFollowCamera.h"
 #include "ride/GamePlayManager.h"
+#include "ride/StoryModeScript.h"
 #include "ride/scenes/RideHud.h"
 #include "ride/scenes/RidePanels.h"
 
@@ -97,6 +98,9 @@ Built Build(const TrackData& track, bool chooseBike) {
     auto* gpm = GameObject::Create("GameplayManager")->AddComponent<GamePlayManager>();
     engine::Transform* hud = canvas->transform()->Find("MainUI");
     RidePanels::Build(canvas->transform(), hud, gpm, mc);
+    // The story's hand-brake control of the first rides, and the run the ride began with.
+    auto* story = GameObject::Create("StoryModeScript")->AddComponent<StoryModeScript>();
+    if (engine::Transform* brake = hud ? hud->Find(RideHud::kFrontBrake) : nullptr) story->handBrakeUi = brake->gameObject();
 
     // The models stand at the start line, so a model's own x is the distance ridden from it.
     auto* loder = GameObject::Create("LoderClass")->AddComponent<LoderClass>();

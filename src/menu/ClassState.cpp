@@ -24,6 +24,7 @@
 #include "menu/TimeChecker.h"
 #include "menu/analytics_manager.h"
 #include "ride/StoryModeScript.h"
+#include "ride/TimelineWait.h"
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
@@ -46,5 +47,6 @@ void ResetAllClassState() {
     GamePlayManager::ResetClassState();
     InterstitialAdExample::ResetClassState();
     ItemUnloackShow::ResetClassState();
+    TimelineWait::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

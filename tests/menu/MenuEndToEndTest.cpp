@@ -151,7 +151,9 @@ TEST_F(MenuEndToEndTest, TheFourthRunLeadsThroughTheRivalsEntranceToTheMenuWithI
     ASSERT_TRUE(StepUntil([] { return MainmenuManager::is_daily_bonus_checked; }));
     EXPECT_EQ(StoryModeScript::runNo, 3);
     // A returning guest's start-up opens the story panel by itself.
-    if (!Menu()->storyPanel->activeInHierarchy()) ASSERT_TRUE(Click("StoryButton"));
+    if (!Menu()->storyPanel->activeInHierarchy()) {
+        ASSERT_TRUE(Click("StoryButton"));
+    }
     ASSERT_TRUE(StepUntil([&] { return Menu()->storyPanel->activeInHierarchy(); }));
     ASSERT_TRUE(engine::ui::Click("StoryRideButton"));
     ASSERT_TRUE(StepUntil([&] { return Scene() == MainmenuManager::scnName.value_or("?") && GamePlayManager::RideController(); }));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "Localisation/LocalisationSystem.h"
+#include "device/Folders.h"
+#include "store/AtomicFile.h"
 #include "anim/Timeline.h"
 #include "menu/MainmenuManager.h"
 #include "menu/SceneList.h"
@@ -219,10 +222,29 @@ protected:
     }
 };
 
-TEST_F(CutScenePlayTest, EachCutSceneFileReads) {
+TEST_F(CutScenePlayTest, EachCutSceneFileReadsAndEveryCaptionHasItsThreeLanguages) {
+    LocalisationSystem::Init();
     for (const char* name : {"Story", "verrin_conv", "tobran"}) {
+        SCOPED_TRACE(name);
         std::string error;
-        EXPECT_TRUE(CutScene::Check(name, &error)) << name << ": " << error;
+        EXPECT_TRUE(CutScene::Check(name, &error)) << error;
+        auto text = engine::store::AtomicFile::Read(engine::device::Folders::AssetsFolder() / "cutscenes" /
+                                                    (std::string(name) + ".json"));
+        ASSERT_TRUE(text);
+        auto j = nlohmann::json::parse(*text);
+        std::vector<nlohmann::json> lines;
+        for (const auto& shot : j["shots"])
+            for (const auto& l : shot.value("lines", nlohmann::json::array())) lines.push_back(l);
+        if (j.contains("voice"))
+            for (const auto& l : j["voice"]["lines"]) lines.push_back(l);
+        for (const auto& l : lines)
+            for (size_t k : {2u, 3u}) {
+                const std::string key = l[k].get<std::string>();
+                if (key.empty()) continue;  // a line nobody speaks
+                for (const auto* table : {&LocalisationSystem::localisedEN, &LocalisationSystem::localisedFR,
+                                          &LocalisationSystem::localisedPO})
+                    EXPECT_TRUE(table->count(key)) << key;
+            }
     }
 }
 

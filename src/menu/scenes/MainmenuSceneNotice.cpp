@@ -32,7 +32,7 @@ void BuildUnlockNotice(MenuBuild& b) {
     notice->SetTag("notification");
     notice->AddComponent<ui::Image>()->color = {0, 0, 0, 0.66f};
 
-    auto* card = ui::CreateImage("Card", notice->transform(), {{520, 470}, {0, 10}}, Theme::panel);
+    auto* card = ui::CreateImage("Card", notice->transform(), {{520, 470}, {0, 10}}, {0.07f, 0.09f, 0.14f, 1});
     card->cornerRadius = 26;
     auto* edge = card->gameObject()->AddComponent<ui::Outline>();
     edge->effectColor = {1.0f, 0.58f, 0.10f, 0.7f};

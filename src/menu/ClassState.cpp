@@ -24,7 +24,6 @@
 #include "menu/TimeChecker.h"
 #include "menu/analytics_manager.h"
 #include "ride/StoryModeScript.h"
-#include "ride/TimelineWait.h"
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
@@ -47,6 +46,5 @@ void ResetAllClassState() {
     GamePlayManager::ResetClassState();
     InterstitialAdExample::ResetClassState();
     ItemUnloackShow::ResetClassState();
-    TimelineWait::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

@@ -4,8 +4,10 @@
 #include "render/Camera.h"
 
 void TimelineWait::Start() {
+    if (current_ && current_.get() != this) engine::GameObject::Destroy(current_->gameObject());
+    current_ = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
-    if (!canMove) time = animationLength / 60;
+    time = animationLength / 60;
 }
 
 void TimelineWait::Update() {

@@ -167,7 +167,7 @@ TEST_F(CutSceneTest, TheWaysOutRecordWhatWasSeenAndGoThroughLoadingOrStraightToT
     }
 }
 
-TEST_F(CutSceneTest, TheHeldViewLastsItsTimelineInGameTimeAndLaterOnesStepAside) {
+TEST_F(CutSceneTest, TheHeldViewLastsItsTimelineInGameTimeAndEachSceneGetsItsOwn) {
     Scenes("Story", [](engine::Scene&) {
         auto* cam = GameObject::Create("IntroCam");
         cam->AddComponent<engine::render::Camera>();
@@ -182,26 +182,31 @@ TEST_F(CutSceneTest, TheHeldViewLastsItsTimelineInGameTimeAndLaterOnesStepAside)
     engine::Time::SetTimeScale(1);
     Step(110);
     EXPECT_TRUE(cam->enabled());
-    EXPECT_FALSE(TimelineWait::canMove);
+    EXPECT_FALSE(wait->canMove);
     Step(12);
     EXPECT_FALSE(cam->enabled()) << "two seconds of game time";
-    EXPECT_TRUE(TimelineWait::canMove);
+    EXPECT_TRUE(wait->canMove);
 
-    // It outlives its scene and goes once a menu scene is active.
-    engine::Handle<GameObject> held(wait->gameObject());
+    // It outlives its scene; the scene opened again brings one that holds its own view, and the
+    // earlier one makes way for it.
+    engine::Handle<GameObject> first(wait->gameObject());
     engine::SceneManager::LoadScene("Loading");
     Step(2);
-    EXPECT_TRUE(held);
-    engine::SceneManager::LoadScene("Mainmenu");
-    Step(2);
-    EXPECT_FALSE(held);
-
-    // Another one in this process gives up its view at once.
+    EXPECT_TRUE(first);
     engine::SceneManager::LoadScene("Story");
     Step(2);
+    EXPECT_FALSE(first);
+    ASSERT_EQ(eng().FindObjectsOfType<TimelineWait>().size(), 1u);
     auto* again = eng().FindObjectOfType<TimelineWait>();
-    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->GetComponent<engine::render::Camera>()->enabled()) << "the second viewing holds too";
+    Step(125);
     EXPECT_FALSE(again->GetComponent<engine::render::Camera>()->enabled());
+
+    // A menu scene sends it away.
+    engine::Handle<GameObject> second(again->gameObject());
+    engine::SceneManager::LoadScene("Mainmenu");
+    Step(2);
+    EXPECT_FALSE(second);
 }
 
 class CutScenePlayTest : public CutSceneTest {

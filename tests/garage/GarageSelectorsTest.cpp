@@ -193,6 +193,14 @@ TEST_F(GarageSelectorsTest, ATabPressPutsTheInstalledPartsBack) {
     ASSERT_TRUE(Click("EX3"));
     EXPECT_TRUE(On("exhaust_3"));
     EXPECT_EQ(garage->priceText->text, "400");
+    // Disc tiles carry the disc print they put on the bike.
+    ASSERT_TRUE(Click("extraMenu"));
+    ASSERT_TRUE(Click("DISC ROTOR"));
+    ASSERT_TRUE(Click("DISK3"));
+    EXPECT_EQ(garage->loder->diskNo, 3);
+    GameObject* tile = getChildObject(Object("DiskRotter"), "DISK3");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(getChildObject(tile, "Picture")->GetComponent<engine::ui::Image>()->sprite, Entry("diskTextures", 3));
 }
 
 TEST_F(GarageSelectorsTest, WrapsByFamilyWithTheirPrices) {

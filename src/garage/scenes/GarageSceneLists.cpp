@@ -25,8 +25,8 @@ namespace {
 constexpr float kColumnW = 264, kColumnH = 630;
 constexpr float kTileW = 244;
 
-// A wrap's picture, painted when its list is first shown rather than when the scene is built.
-class WrapTilePicture : public Component {
+// A tile's picture, painted when its list is first shown rather than when the scene is built.
+class TilePicture : public Component {
 public:
     std::string list;
     int index = 0;
@@ -63,10 +63,31 @@ Transform* SubMenu(const std::string& name, Transform* parent, const char* title
     return view->content->transform();
 }
 
-void Tiles(Transform* content, GarageController* g, const std::string& method, const std::vector<Variant>& variants) {
+// Lays a picture of `list` over a tile, painted when the tile is first shown.
+void LazyPicture(Transform* tile, const Place& place, const std::string& list, int index, bool keepAspect = false) {
+    auto* img = ui::CreateImage("Picture", tile, place, Color::white());
+    img->raycastTarget = false;
+    img->preserveAspect = keepAspect;
+    auto* lazy = img->gameObject()->AddComponent<TilePicture>();
+    lazy->list = list;
+    lazy->index = index;
+    lazy->image = img;
+}
+
+// `pictures` names the picture list whose entry n shows on the tile of variant n (disc, sprocket
+// and tyre prints), or none.
+void Tiles(Transform* content, GarageController* g, const std::string& method, const std::vector<Variant>& variants,
+           const char* pictures = nullptr) {
     float y = 2;
     for (const Variant& v : variants) {
-        Tile(v.name, content, TL(10, y, kTileW, 58), v.caption, g, method, v.n);
+        const bool pictured = pictures && BikeTextures::Get().List(pictures).Has(v.n);
+        auto* tile = Tile(v.name, content, TL(10, y, kTileW, 58), v.caption, g, method, v.n, nullptr, {}, pictured);
+        if (pictured) {
+            auto* backing = ui::CreateImage("Backing", tile->transform(), TL(8, 6, 46, 46), {0.08f, 0.08f, 0.09f, 1});
+            backing->cornerRadius = 23;
+            backing->raycastTarget = false;
+            LazyPicture(tile->transform(), TL(8, 6, 46, 46), pictures, v.n, true);
+        }
         y += 64;
     }
 }
@@ -82,8 +103,9 @@ std::vector<Variant> Numbered(const std::string& stem, const std::string& captio
 }
 
 void PartMenu(Transform* parent, const std::string& name, const char* titleKey, GarageController* g,
-              const std::string& method, const std::vector<Variant>& variants, const std::string& contentName = "Content") {
-    Tiles(SubMenu(name, parent, titleKey, 58, variants.size(), contentName), g, method, variants);
+              const std::string& method, const std::vector<Variant>& variants, const std::string& contentName = "Content",
+              const char* pictures = nullptr) {
+    Tiles(SubMenu(name, parent, titleKey, 58, variants.size(), contentName), g, method, variants, pictures);
 }
 
 void BuildEngineParts(Transform* parent, GarageController* g) {
@@ -98,7 +120,8 @@ void BuildEngineParts(Transform* parent, GarageController* g) {
               {"AIT4", "TURBO", 4}, {"AIT5", "BIG TURBO", 5}, {"AIT6", "SUPERCHARGER", 6}, {"AIT7", "TWIN CHARGERS", 7}});
     PartMenu(p, "EXHAUST", LocKey("garage_part_exhaust"), g, "changeExhoust", Numbered("EX", "EXHAUST", 9));
     PartMenu(p, "TIRE", LocKey("garage_part_tyre"), g, "changeTire",
-             {{"TIRE0", "STOCK TYRES", 0}, {"TIRE1", "SPORT", 1}, {"TIRE2", "KNOBBY", 2}, {"TIRE3", "SLICK", 3}});
+             {{"TIRE0", "STOCK TYRES", 0}, {"TIRE1", "SPORT", 1}, {"TIRE2", "KNOBBY", 2}, {"TIRE3", "SLICK", 3}},
+             "Content", "NinjatireTexture");
     PartMenu(p, "SPROCKET DIAMETER", LocKey("garage_part_sprocket_size"), g, "changeSprocketDiameter",
              {{"SMALL", "SMALL", 0}, {"MEDIUM", "MEDIUM", 1}, {"LARGE", "LARGE", 2}});
     list->gameObject()->SetActive(false);
@@ -131,10 +154,12 @@ void BuildExtraParts(Transform* parent, GarageController* g) {
     auto* chopper = ui::CreateRect("ChopperFairing", fairing, TL(0, 0, kColumnW, 2 * 64));
     Tiles(chopper->transform(), g, "changeFairing", {{"ChopperScreen", "SCREEN", 0}, {"ChopperBare", "NO SCREEN", 1}});
     chopper->gameObject()->SetActive(false);
-    PartMenu(p, "DiskRotter", LocKey("garage_part_disc"), g, "changeDisk", Numbered("DISK", "DISC", 8));
+    PartMenu(p, "DiskRotter", LocKey("garage_part_disc"), g, "changeDisk", Numbered("DISK", "DISC", 8), "Content",
+             "diskTextures");
     PartMenu(p, "Radiator", LocKey("garage_part_radiator"), g, "changeRadiator",
              {{"RADIATOR0", "STOCK", 0}, {"RADIATOR1", "RACE RADIATOR", 1}});
-    PartMenu(p, "Sprocket", LocKey("garage_part_sprocket_print"), g, "changeSprocket", Numbered("SPROCKET", "SPROCKET", 15));
+    PartMenu(p, "Sprocket", LocKey("garage_part_sprocket_print"), g, "changeSprocket", Numbered("SPROCKET", "SPROCKET", 15),
+             "Content", "sprocketTextures");
     PartMenu(p, "Aero", LocKey("garage_part_aero"), g, "ChangeAero", {{"AERO0", "STOCK", 0}, {"AERO1", "AERO KIT", 1}});
     PartMenu(p, "SwingArm", LocKey("garage_part_swingarm"), g, "ChangeSwingArm",
              {{"SWINGARM0", "STOCK", 0}, {"SWINGARM1", "EXTENDED", 1}});
@@ -169,12 +194,7 @@ void WrapTiles(Transform* group, const WrapList& w, bool rims, GarageController*
             disc->cornerRadius = (tileH - 12) / 2;
             disc->raycastTarget = false;
         }
-        auto* img = ui::CreateImage("Picture", tile->transform(), place, Color::white());
-        img->raycastTarget = false;
-        auto* lazy = img->gameObject()->AddComponent<WrapTilePicture>();
-        lazy->list = picture.list;
-        lazy->index = picture.index;
-        lazy->image = img;
+        LazyPicture(tile->transform(), place, picture.list, picture.index);
     }
 }
 
@@ -199,12 +219,13 @@ void BuildWrapLists(Transform* parent, GarageController* g) {
 }  // namespace
 
 ui::Button* Tile(const std::string& name, Transform* parent, const Place& place, const std::string& caption,
-                 GarageController* g, const std::string& method, int n, render::Sprite picture, const std::string& price) {
+                 GarageController* g, const std::string& method, int n, render::Sprite picture, const std::string& price,
+                 bool pictureLater) {
     auto* tile = ui::CreateButton(name, parent, place, "", Theme::card);
     tile->GetComponent<ui::Image>()->cornerRadius = 12;
     tile->transform()->Find("Text")->gameObject()->SetActive(false);
     tile->onClick.AddCall(g, method, n);
-    const bool pictured = picture || method == "GraphicsChange";
+    const bool pictured = picture || pictureLater || method == "GraphicsChange";
     const float textX = pictured ? (place.size.y > 80 ? 146 : place.size.y + 4) : 16;
     const bool tall = place.size.y > 64;
     PlainLabel("Label", tile->transform(), TL(textX, 0, place.size.x - textX - 40, price.empty() ? place.size.y : place.size.y * 0.55f),

@@ -25,9 +25,11 @@ void BuildInterface(GarageBuild& b);
 void BuildPartLists(GarageBuild& b, engine::Transform* parent);
 
 // A variant tile: a card named `name` calling `method` with `n`, with a caption, an optional
-// picture and, for items the story unlocks, a padlock ("Locked") and no presses until start-up.
+// picture (or room left for one laid on later) and, for items the story unlocks, a padlock
+// ("Locked") and no presses until start-up.
 engine::ui::Button* Tile(const std::string& name, engine::Transform* parent, const engine::ui::Place& place,
                          const std::string& caption, GarageController* g, const std::string& method, int n,
-                         engine::render::Sprite picture = nullptr, const std::string& price = {});
+                         engine::render::Sprite picture = nullptr, const std::string& price = {},
+                         bool pictureLater = false);
 
 }  // namespace garagescene

@@ -22,6 +22,16 @@ void ShapeRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     material_ = m ? std::move(m) : std::make_shared<Material>();
 }
 
+const std::vector<MeshTriangle>& ShapeRenderer::Mesh() const {
+    MeshKey key{shape, size, center, axis, spokes, segments};
+    if (!meshBuilt_ || !(key == meshKey_)) {
+        mesh_ = BuildShapeMesh(*this);
+        meshKey_ = key;
+        meshBuilt_ = true;
+    }
+    return mesh_;
+}
+
 void ShapeRenderer::OnEnable() { Registry<ShapeRenderer>::Add(this); }
 void ShapeRenderer::OnDisable() { Registry<ShapeRenderer>::Remove(this); }
 

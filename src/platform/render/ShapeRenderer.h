@@ -9,6 +9,7 @@
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "render/ShapeMesh.h"
 #include "render/Texture.h"
 
 namespace engine::render {
@@ -57,10 +58,23 @@ public:
     bool visible() const { return enabled(); }
     void SetVisible(bool v) { SetEnabled(v); }
 
+    // The solid's triangles in the object's space (none for the ground), built again only when
+    // the settings above change: the drawing asks for them every frame.
+    const std::vector<MeshTriangle>& Mesh() const;
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    struct MeshKey {
+        Shape shape;
+        Vector3 size, center;
+        int axis, spokes, segments;
+        bool operator==(const MeshKey&) const = default;
+    };
+    mutable MeshKey meshKey_{};
+    mutable bool meshBuilt_ = false;
+    mutable std::vector<MeshTriangle> mesh_;
     void OwnMaterial();
     // Copies (Instantiate) share it, as copies of a model wear the same paint until one of them
     // is recoloured.

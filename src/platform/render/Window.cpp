@@ -114,6 +114,7 @@ Window::Window(const std::string& title, int width, int height, WindowOptions op
     ImGui_ImplSDLRenderer_Init(renderer_);
 
     textures_ = std::make_unique<GpuTextures>(renderer_);
+    world_ = std::make_unique<WorldFrame>();
     ui_ = std::make_unique<UiRenderer>([this](const Sprite& s) -> void* { return textures_->Get(s); });
     UpdateSize();
     SDL_StartTextInput();
@@ -235,7 +236,8 @@ void Window::PumpEvents() {
 void Window::BeginFrame() { Input::Update(); }
 
 void Window::Draw() {
-    WorldFrame world = BuildWorldFrame(width_, height_);
+    BuildWorldFrame(*world_, width_, height_);  // into last frame's lists: nothing to allocate
+    const WorldFrame& world = *world_;
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     SDL_SetRenderDrawColor(renderer_, b(world.background.r), b(world.background.g), b(world.background.b), 255);
     SDL_RenderClear(renderer_);

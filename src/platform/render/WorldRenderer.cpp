@@ -1,6 +1,7 @@
 #include "render/WorldRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -62,45 +63,90 @@ float BoundingRadius(const ShapeRenderer& r) {
     return 0;
 }
 
+// Scratch lists of the last frame, kept so that drawing a frame allocates nothing once they
+// have grown to the scene's size.
+struct Scratch {
+    struct Lit {
+        Vector3 q[3];
+        Vector2 uv[3];
+        SDL_Color color;
+        float depth;
+        bool decal;
+        int order;
+    };
+    struct Item {
+        float depth;
+        int order;
+        const ShapeRenderer* shape;
+        const ParticleEmitter* particles;
+    };
+    std::vector<Lit> tris;
+    std::vector<Item> items;
+    std::vector<Vector3> top, below;
+    std::vector<float> worldX, worldY;
+};
+
 class FrameBuilder {
 public:
-    FrameBuilder(const Camera& cam, int w, int h) : cam_(cam), w_(w), h_(h), gray_(cam.grayscale) {
+    FrameBuilder(const Camera& cam, int w, int h, WorldFrame& frame, Scratch& scratch)
+        : cam_(cam), w_(w), h_(h), gray_(cam.grayscale), frame_(frame), s_(scratch) {
         camPos_ = cam.transform()->position();
+        camForward_ = cam.transform()->forward();
+        // The view's side planes through the eye (perspective) or its half extents (orthographic).
+        if (cam_.orthographic) {
+            halfH_ = cam_.orthographicSize;
+            halfW_ = halfH_ * static_cast<float>(w) / static_cast<float>(std::max(h, 1));
+        } else {
+            tanY_ = std::tan(std::clamp(cam_.fieldOfView, 1.0f, 179.0f) * kDeg2Rad / 2);
+            tanX_ = tanY_ * static_cast<float>(w) / static_cast<float>(std::max(h, 1));
+        }
+        for (auto& b : frame_.batches) b.vertices.clear();
+        used_ = 0;
     }
 
-    void Vertex(Vector3 q, Color c, Vector2 uv) {
+    void Vertex(Vector3 q, SDL_Color c, Vector2 uv) {
         Vector3 s = Project(q);
-        current_->vertices.push_back(SDL_Vertex{{s.x, s.y}, ToSdl(c, gray_), {uv.x, uv.y}});
+        current_->vertices.push_back(SDL_Vertex{{s.x, s.y}, c, {uv.x, uv.y}});
     }
     Vector3 Project(Vector3 q) const {
         float k = cam_.orthographic ? cam_.PixelsPerUnit(0, h_) : cam_.PixelsPerUnit(q.z, h_);
         return {w_ / 2.0f + q.x * k, h_ / 2.0f - q.y * k, q.z};
     }
     void UseTexture(const Sprite& t) {
+        if (current_ && current_->texture == (t && gray_ ? GrayOf(t) : t)) return;
         Sprite tex = t && gray_ ? GrayOf(t) : t;
-        if (frame_.batches.empty() || frame_.batches.back().texture != tex) frame_.batches.push_back(WorldBatch{tex, {}});
-        current_ = &frame_.batches.back();
+        if (used_ == 0 || frame_.batches[used_ - 1].texture != tex) {
+            if (used_ == frame_.batches.size()) frame_.batches.emplace_back();
+            frame_.batches[used_].texture = std::move(tex);
+            frame_.batches[used_].vertices.clear();
+            ++used_;
+        }
+        current_ = &frame_.batches[used_ - 1];
+    }
+
+    // Whether a sphere in camera space lies wholly outside the view: its triangles could not show.
+    bool OutOfView(Vector3 q, float r) const {
+        if (q.z + r < cam_.nearClipPlane || q.z - r > cam_.farClipPlane) return true;
+        if (cam_.orthographic) return std::fabs(q.x) - r > halfW_ || std::fabs(q.y) - r > halfH_;
+        return std::fabs(q.x) - q.z * tanX_ > r * std::sqrt(1 + tanX_ * tanX_) ||
+               std::fabs(q.y) - q.z * tanY_ > r * std::sqrt(1 + tanY_ * tanY_);
     }
 
     void Solid(const ShapeRenderer& r) {
         const Material& m = *r.sharedMaterial();
         const Transform* t = r.transform();
-        struct Lit {
-            Vector3 q[3];
-            Vector2 uv[3];
-            Color color;
-            float depth;
-            bool decal;
-        };
-        std::vector<Lit> tris;
-        for (const auto& tri : BuildShapeMesh(r)) {
+        auto& tris = s_.tris;
+        tris.clear();
+        // A mirrored object (negative scale) turns its faces inside out.
+        Vector3 sc = t->lossyScale();
+        const bool mirrored = sc.x * sc.y * sc.z < 0;
+        int order = 0;
+        for (const auto& tri : r.Mesh()) {
             Vector3 w0 = t->TransformPoint(tri.p[0]), w1 = t->TransformPoint(tri.p[1]), w2 = t->TransformPoint(tri.p[2]);
             Vector3 n = Vector3::Cross(w1 - w0, w2 - w0);
             if (n.sqrMagnitude() < 1e-14f) continue;
-            // A mirrored object (negative scale) turns its faces inside out.
-            Vector3 sc = t->lossyScale();
-            if (sc.x * sc.y * sc.z < 0) n = -n;
-            Vector3 toFace = cam_.orthographic ? cam_.transform()->forward() : w0 - camPos_;
+            if (mirrored) n = -n;
+            Vector3 toFace = cam_.orthographic ? camForward_ : w0 - camPos_;
             if (Vector3::Dot(n, toFace) >= 0) continue;  // facing away
             Vector3 q0 = cam_.WorldToCamera(w0), q1 = cam_.WorldToCamera(w1), q2 = cam_.WorldToCamera(w2);
             float nearZ = cam_.nearClipPlane;
@@ -111,12 +157,14 @@ public:
                                            : Color{m.color.r * tri.tint.r, m.color.g * tri.tint.g,
                                                    m.color.b * tri.tint.b, m.color.a};
             base.a = m.color.a;
-            tris.push_back(Lit{{q0, q1, q2}, {tri.uv[0], tri.uv[1], tri.uv[2]}, Scaled(base, shade),
-                               (q0.z + q1.z + q2.z) / 3, tri.decal});
+            tris.push_back(Scratch::Lit{{q0, q1, q2}, {tri.uv[0], tri.uv[1], tri.uv[2]}, ToSdl(Scaled(base, shade), gray_),
+                                        (q0.z + q1.z + q2.z) / 3, tri.decal, order++});
         }
-        std::stable_sort(tris.begin(), tris.end(), [](const Lit& a, const Lit& b) {
+        // The body far to near, then the decals in their own order.
+        std::sort(tris.begin(), tris.end(), [](const Scratch::Lit& a, const Scratch::Lit& b) {
             if (a.decal != b.decal) return !a.decal;
-            return !a.decal && a.depth > b.depth;
+            if (!a.decal && a.depth != b.depth) return a.depth > b.depth;
+            return a.order < b.order;
         });
         for (const auto& l : tris) {
             UseTexture(l.decal ? nullptr : m.texture);
@@ -134,8 +182,11 @@ public:
                                                std::min(1.0f, m.color.g * 1.25f + 0.06f),
                                                std::min(1.0f, m.color.b * 1.25f + 0.06f), m.color.a};
         Vector2 ts{std::max(1e-3f, m.textureScale.x), std::max(1e-3f, m.textureScale.y)};
-        std::vector<Vector3> top, below;
-        std::vector<float> worldX, worldY;
+        auto& top = s_.top;
+        auto& below = s_.below;
+        auto& worldX = s_.worldX;
+        auto& worldY = s_.worldY;
+        top.clear(), below.clear(), worldX.clear(), worldY.clear();
         for (const auto& p : r.points) {
             Vector3 w = t->TransformPoint({p.x, p.y, 0});
             Vector3 we = t->TransformPoint({p.x, p.y - r.edgeWidth, 0});
@@ -144,8 +195,9 @@ public:
             worldX.push_back(w.x);
             worldY.push_back(w.y);
         }
-        auto V = [&](float x, float y, Color c, Vector2 uv) {
-            current_->vertices.push_back(SDL_Vertex{{x, y}, ToSdl(c, gray_), {uv.x, uv.y}});
+        const SDL_Color bodyColor = ToSdl(body, gray_), deepColor = ToSdl(Scaled(body, 0.7f), gray_);
+        auto V = [&](float x, float y, SDL_Color c, Vector2 uv) {
+            current_->vertices.push_back(SDL_Vertex{{x, y}, c, {uv.x, uv.y}});
         };
         auto visible = [&](size_t i, Vector3& sa, Vector3& sb) {
             if (top[i].z < cam_.nearClipPlane || top[i + 1].z < cam_.nearClipPlane) return false;
@@ -164,9 +216,8 @@ public:
             float ya = std::max(bottom, sa.y), yb = std::max(bottom, sb.y);
             Vector2 ua{worldX[i] / ts.x, -worldY[i] / ts.y}, ub{worldX[i + 1] / ts.x, -worldY[i + 1] / ts.y};
             Vector2 uaB{ua.x, ua.y + (ya - sa.y) / ppuA / ts.y}, ubB{ub.x, ub.y + (yb - sb.y) / ppuB / ts.y};
-            Color deep = Scaled(body, 0.7f);
-            V(sa.x, sa.y, body, ua), V(sb.x, sb.y, body, ub), V(sb.x, yb, deep, ubB);
-            V(sa.x, sa.y, body, ua), V(sb.x, yb, deep, ubB), V(sa.x, ya, deep, uaB);
+            V(sa.x, sa.y, bodyColor, ua), V(sb.x, sb.y, bodyColor, ub), V(sb.x, yb, deepColor, ubB);
+            V(sa.x, sa.y, bodyColor, ua), V(sb.x, yb, deepColor, ubB), V(sa.x, ya, deepColor, uaB);
         }
         // The surface strip, shaded by the slope of each segment.
         UseTexture(nullptr);
@@ -175,7 +226,7 @@ public:
             if (!visible(i, sa, sb)) continue;
             Vector3 ea = Project(below[i]), eb = Project(below[i + 1]);
             float slope = std::atan2(worldY[i + 1] - worldY[i], worldX[i + 1] - worldX[i]);
-            Color e = Scaled(edge, 1.0f - 0.25f * std::fabs(std::sin(slope)));
+            SDL_Color e = ToSdl(Scaled(edge, 1.0f - 0.25f * std::fabs(std::sin(slope))), gray_);
             Vector2 z{0, 0};
             V(sa.x, sa.y, e, z), V(sb.x, sb.y, e, z), V(eb.x, eb.y, e, z);
             V(sa.x, sa.y, e, z), V(eb.x, eb.y, e, z), V(ea.x, ea.y, e, z);
@@ -183,6 +234,16 @@ public:
     }
 
     void Particles(const ParticleEmitter& pe) {
+        constexpr int kSides = 8;
+        // The unit circle of the particles' discs, worked out once.
+        static const auto kCircle = [] {
+            std::array<Vector2, kSides + 1> c{};
+            for (int i = 0; i <= kSides; ++i) {
+                float a = 2 * kPi * i / kSides;
+                c[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
+            }
+            return c;
+        }();
         UseTexture(nullptr);
         for (const auto& p : pe.particles()) {
             Vector3 q = cam_.WorldToCamera(p.position);
@@ -194,56 +255,64 @@ public:
             float rad = std::max(0.75f, size * 0.5f * (cam_.orthographic ? cam_.PixelsPerUnit(0, h_)
                                                                         : cam_.PixelsPerUnit(q.z, h_)));
             SDL_Color sc = ToSdl(c, gray_);
-            constexpr int kSides = 8;
-            for (int i = 0; i < kSides; ++i) {
-                float a0 = 2 * kPi * i / kSides, a1 = 2 * kPi * (i + 1) / kSides;
+            for (size_t i = 0; i < kSides; ++i) {
                 current_->vertices.push_back(SDL_Vertex{{s.x, s.y}, sc, {0, 0}});
+                current_->vertices.push_back(SDL_Vertex{{s.x + rad * kCircle[i].x, s.y + rad * kCircle[i].y}, sc, {0, 0}});
                 current_->vertices.push_back(
-                    SDL_Vertex{{s.x + rad * std::cos(a0), s.y + rad * std::sin(a0)}, sc, {0, 0}});
-                current_->vertices.push_back(
-                    SDL_Vertex{{s.x + rad * std::cos(a1), s.y + rad * std::sin(a1)}, sc, {0, 0}});
+                    SDL_Vertex{{s.x + rad * kCircle[i + 1].x, s.y + rad * kCircle[i + 1].y}, sc, {0, 0}});
             }
         }
     }
 
-    WorldFrame Build() {
+    void Build() {
         frame_.hasCamera = true;
         frame_.background = cam_.backgroundColor;
         if (gray_) frame_.background.r = frame_.background.g = frame_.background.b = Luma(cam_.backgroundColor);
-        struct Item {
-            float depth;
-            const ShapeRenderer* shape;
-            const ParticleEmitter* particles;
-        };
-        std::vector<Item> items;
-        for (ShapeRenderer* r : Registry<ShapeRenderer>::Live()) {
-            if (!r->isActiveAndEnabled() || !cam_.Draws(r->gameObject()->layer())) continue;
-            float d = cam_.WorldToCamera(r->transform()->TransformPoint(r->center)).z;
+        auto& items = s_.items;
+        items.clear();
+        int order = 0;
+        for (const Handle<ShapeRenderer>& h : Registry<ShapeRenderer>::Entries()) {
+            const ShapeRenderer* r = h.get();
+            if (!r || !r->isActiveAndEnabled() || !cam_.Draws(r->gameObject()->layer())) continue;
+            Vector3 q = cam_.WorldToCamera(r->transform()->TransformPoint(r->center));
+            float d = q.z;
             // Sorted by their farthest point: what stands on a floor or in front of a big block
             // is drawn after it. The ground reaches back by half its depth.
-            d += r->shape == Shape::Ground ? r->groundDepth / 2 : BoundingRadius(*r);
-            items.push_back({d, r, nullptr});
+            if (r->shape == Shape::Ground) {
+                d += r->groundDepth / 2;
+            } else {
+                float radius = BoundingRadius(*r);
+                if (OutOfView(q, radius)) continue;  // nothing of it would show
+                d += radius;
+            }
+            items.push_back({d, order++, r, nullptr});
         }
-        for (ParticleEmitter* p : Registry<ParticleEmitter>::Live()) {
-            if (!p->isActiveAndEnabled() || p->particles().empty() || !cam_.Draws(p->gameObject()->layer())) continue;
-            items.push_back({cam_.WorldToCamera(p->transform()->position()).z, nullptr, p});
+        for (const Handle<ParticleEmitter>& h : Registry<ParticleEmitter>::Entries()) {
+            const ParticleEmitter* p = h.get();
+            if (!p || !p->isActiveAndEnabled() || p->particles().empty() || !cam_.Draws(p->gameObject()->layer())) continue;
+            items.push_back({cam_.WorldToCamera(p->transform()->position()).z, order++, nullptr, p});
         }
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+        std::sort(items.begin(), items.end(), [](const Scratch::Item& a, const Scratch::Item& b) {
+            return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+        });
         for (const auto& it : items) {
             if (it.particles) Particles(*it.particles);
             else if (it.shape->shape == Shape::Ground) Ground(*it.shape);
             else Solid(*it.shape);
         }
+        frame_.batches.resize(used_);
         std::erase_if(frame_.batches, [](const WorldBatch& b) { return b.vertices.empty(); });
-        return std::move(frame_);
     }
 
 private:
     const Camera& cam_;
     int w_, h_;
     bool gray_;
-    Vector3 camPos_;
-    WorldFrame frame_;
+    Vector3 camPos_, camForward_;
+    float tanX_ = 0, tanY_ = 0, halfW_ = 0, halfH_ = 0;
+    WorldFrame& frame_;
+    Scratch& s_;
+    size_t used_ = 0;
     WorldBatch* current_ = nullptr;
 };
 
@@ -255,13 +324,33 @@ size_t WorldFrame::triangleCount() const {
     return n;
 }
 
+void BuildWorldFrame(const Camera& camera, int width, int height, WorldFrame& into) {
+    static Scratch scratch;
+    into.hasCamera = false;
+    into.background = WorldFrame{}.background;
+    FrameBuilder(camera, width, height, into, scratch).Build();
+}
+
+void BuildWorldFrame(WorldFrame& into, int width, int height) {
+    if (Camera* cam = Camera::main()) {
+        BuildWorldFrame(*cam, width, height, into);
+        return;
+    }
+    into.hasCamera = false;
+    into.background = WorldFrame{}.background;
+    into.batches.clear();
+}
+
 WorldFrame BuildWorldFrame(const Camera& camera, int width, int height) {
-    return FrameBuilder(camera, width, height).Build();
+    WorldFrame f;
+    BuildWorldFrame(camera, width, height, f);
+    return f;
 }
 
 WorldFrame BuildWorldFrame(int width, int height) {
-    if (Camera* cam = Camera::main()) return BuildWorldFrame(*cam, width, height);
-    return WorldFrame{};
+    WorldFrame f;
+    BuildWorldFrame(f, width, height);
+    return f;
 }
 
 }  // namespace engine::render

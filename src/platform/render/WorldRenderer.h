@@ -28,5 +28,9 @@ struct WorldFrame {
 
 WorldFrame BuildWorldFrame(int width, int height);
 WorldFrame BuildWorldFrame(const Camera& camera, int width, int height);
+// The same into a frame kept from the last call, reusing its lists' memory (the window draws
+// every frame). Shapes wholly outside the view are left out.
+void BuildWorldFrame(WorldFrame& into, int width, int height);
+void BuildWorldFrame(const Camera& camera, int width, int height, WorldFrame& into);
 
 }  // namespace engine::render

@@ -137,6 +137,57 @@ TEST_F(WorldRenderTest, OnlyShownShapesOnDrawnLayersAreDrawn) {
     }
 }
 
+TEST_F(WorldRenderTest, ShapesAreLeftOutOnlyWhenNoneOfThemWouldShow) {
+    for (bool ortho : {false, true}) {
+        Camera* cam = MakeCamera("Cam", 0);
+        cam->orthographic = ortho;
+        ShapeRenderer* box = MakeShape("Box", Shape::Box, {0, 0, 0}, {1, 0, 0, 1});
+        box->size = {2, 1, 3};
+        box->transform()->SetEulerAngles({0, 30, 20});
+        // Swept across the left edge and down through the bottom edge, near and far.
+        for (int i = 0; i <= 80; ++i) {
+            float f = static_cast<float>(i) / 80;
+            for (Vector3 at : {Vector3{-20 * f, 0, 0}, Vector3{-60 * f, 0, 30}, Vector3{0, -14 * f, -4}}) {
+                box->transform()->SetPosition(at);
+                WorldFrame frame = BuildWorldFrame(640, 360);
+                if (frame.triangleCount() > 0) continue;
+                // Nothing drawn: every corner must be off the screen on one side.
+                bool left = true, below = true;
+                for (int c = 0; c < 8; ++c) {
+                    Vector3 corner{c & 1 ? 1.f : -1.f, c & 2 ? 0.5f : -0.5f, c & 4 ? 1.5f : -1.5f};
+                    Vector3 s = cam->WorldToScreenPoint(box->transform()->TransformPoint(corner), 640, 360);
+                    left = left && s.x < 0;
+                    below = below && s.y > 360;
+                }
+                EXPECT_TRUE(left || below) << (ortho ? "orthographic" : "perspective") << " at " << ToString(at);
+            }
+        }
+        box->transform()->SetPosition({0, 0, 0});
+        EXPECT_GT(BuildWorldFrame(640, 360).triangleCount(), 0u);
+        GameObject::DestroyImmediate(cam->gameObject());
+        GameObject::DestroyImmediate(box->gameObject());
+    }
+}
+
+TEST_F(WorldRenderTest, ChangedShapeSettingsChangeTheDrawnMesh) {
+    MakeCamera("Cam", 0);
+    ShapeRenderer* wheel = MakeShape("Wheel", Shape::Cylinder, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+    wheel->axis = 2;
+    size_t plain = BuildWorldFrame(640, 360).triangleCount();
+    wheel->spokes = 6;
+    size_t spoked = BuildWorldFrame(640, 360).triangleCount();
+    EXPECT_GT(spoked, plain);
+    auto widest = [] {
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& b : BuildWorldFrame(640, 360).batches)
+            for (const auto& v : b.vertices) lo = std::min(lo, v.position.x), hi = std::max(hi, v.position.x);
+        return hi - lo;
+    };
+    float before = widest();
+    wheel->size = {2, 1, 1};
+    EXPECT_NEAR(widest(), 2 * before, 1.0f);
+}
+
 TEST_F(WorldRenderTest, FarThingsAreDrawnFirstAndGroundBehindWhatStandsOnIt) {
     MakeCamera("Cam", 0);
     MakeShape("Near", Shape::Box, {0, 0, -2}, {0, 0, 1, 1});  // blue, nearer

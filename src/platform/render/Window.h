@@ -67,6 +67,7 @@ private:
     std::string rendererName_;
     std::string screenshotPath_;
     bool screenshotSaved_ = false;
+    bool fontPixelsFreed_ = false;
 };
 
 }  // namespace engine::render

@@ -22,7 +22,8 @@ float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; 
 
 SDL_Color ToSdl(Color c, bool gray) {
     if (gray) c.r = c.g = c.b = Luma(c);
-    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    // Rounded to the nearest step (a plain add and cut: this runs for every triangle).
+    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     return SDL_Color{b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
@@ -81,8 +82,22 @@ struct Scratch {
         const ParticleEmitter* particles;
     };
     std::vector<Lit> tris;
+    struct Key {
+        float depth;
+        int order;  // index into tris, also the tie-break that keeps the mesh's order
+        bool decal;
+    };
+    std::vector<Key> keys;
     std::vector<Item> items;
-    std::vector<Vector3> top, below;
+    std::vector<Vector3> top, below, corners;
+    // Each ground's surface on screen, in drawing order, for the bands drawn before it.
+    struct Surface {
+        std::vector<Vector2> points;  // left to right
+        std::vector<bool> drawn;      // per segment: in front of the camera
+        bool covers = false;          // opaque, left to right: what lies below it is hidden
+    };
+    std::vector<Surface> surfaces;
+    size_t surfaceCount = 0;
     std::vector<float> worldX, worldY;
 };
 
@@ -91,7 +106,9 @@ public:
     FrameBuilder(const Camera& cam, int w, int h, WorldFrame& frame, Scratch& scratch)
         : cam_(cam), w_(w), h_(h), gray_(cam.grayscale), frame_(frame), s_(scratch) {
         camPos_ = cam.transform()->position();
-        camForward_ = cam.transform()->forward();
+        camInverse_ = Quaternion::Inverse(cam.transform()->rotation());
+        lightInCamera_ = camInverse_ * kLight;
+        pixelsPerUnit_ = cam_.orthographic ? cam_.PixelsPerUnit(0, h) : cam_.PixelsPerUnit(1, h);
         // The view's side planes through the eye (perspective) or its half extents (orthographic).
         if (cam_.orthographic) {
             halfH_ = cam_.orthographicSize;
@@ -108,20 +125,34 @@ public:
         Vector3 s = Project(q);
         current_->vertices.push_back(SDL_Vertex{{s.x, s.y}, c, {uv.x, uv.y}});
     }
+    // Pixels per world unit at that distance in front (the camera's, worked out once a frame).
+    float PixelsAt(float z) const { return cam_.orthographic ? pixelsPerUnit_ : pixelsPerUnit_ / std::max(z, 1e-4f); }
     Vector3 Project(Vector3 q) const {
-        float k = cam_.orthographic ? cam_.PixelsPerUnit(0, h_) : cam_.PixelsPerUnit(q.z, h_);
+        float k = PixelsAt(q.z);
         return {w_ / 2.0f + q.x * k, h_ / 2.0f - q.y * k, q.z};
     }
-    void UseTexture(const Sprite& t) {
-        if (current_ && current_->texture == (t && gray_ ? GrayOf(t) : t)) return;
-        Sprite tex = t && gray_ ? GrayOf(t) : t;
-        if (used_ == 0 || frame_.batches[used_ - 1].texture != tex) {
-            if (used_ == frame_.batches.size()) frame_.batches.emplace_back();
-            frame_.batches[used_].texture = std::move(tex);
-            frame_.batches[used_].vertices.clear();
-            ++used_;
-        }
-        current_ = &frame_.batches[used_ - 1];
+    // Continues the last batch when it has the same picture and blending, else starts one.
+    void Use(const Sprite& t, bool seeThrough) {
+        const Texture* want = t ? (gray_ ? GrayOf(t).get() : t.get()) : nullptr;
+        const bool blend = seeThrough || (want && !want->opaque());
+        if (current_ && current_->texture.get() == want && current_->blend == blend) return;
+        if (used_ == frame_.batches.size()) frame_.batches.emplace_back();
+        WorldBatch& b = frame_.batches[used_++];
+        b.texture = t && gray_ ? GrayOf(t) : t;
+        b.blend = blend;
+        b.vertices.clear();
+        current_ = &b;
+    }
+    // An object's space mapped straight into camera space: one matrix per object instead of two
+    // rotations per point.
+    struct ToCamera {
+        Vector3 x, y, z, t;  // columns, and the translation
+        Vector3 operator()(const Vector3& p) const { return x * p.x + y * p.y + z * p.z + t; }
+    };
+    ToCamera CameraMapping(const Transform* t) const {
+        Quaternion r = camInverse_ * t->rotation();
+        Vector3 s = t->lossyScale();
+        return {r * Vector3{s.x, 0, 0}, r * Vector3{0, s.y, 0}, r * Vector3{0, 0, s.z}, camInverse_ * (t->position() - camPos_)};
     }
 
     // Whether a sphere in camera space lies wholly outside the view: its triangles could not show.
@@ -140,19 +171,25 @@ public:
         // A mirrored object (negative scale) turns its faces inside out.
         Vector3 sc = t->lossyScale();
         const bool mirrored = sc.x * sc.y * sc.z < 0;
+        const ToCamera toCamera = CameraMapping(t);
+        // Every corner in camera space, where the eye is at the origin and looks along +z.
+        auto& q = s_.corners;
+        q.clear();
+        for (const Vector3& p : r.MeshCorners()) q.push_back(toCamera(p));
+        const auto& mesh = r.Mesh();
+        const auto& corners = r.MeshCornerIndices();
         int order = 0;
-        for (const auto& tri : r.Mesh()) {
-            Vector3 w0 = t->TransformPoint(tri.p[0]), w1 = t->TransformPoint(tri.p[1]), w2 = t->TransformPoint(tri.p[2]);
-            Vector3 n = Vector3::Cross(w1 - w0, w2 - w0);
+        for (size_t ti = 0; ti < mesh.size(); ++ti) {
+            const MeshTriangle& tri = mesh[ti];
+            Vector3 q0 = q[corners[ti][0]], q1 = q[corners[ti][1]], q2 = q[corners[ti][2]];
+            Vector3 n = Vector3::Cross(q1 - q0, q2 - q0);
             if (n.sqrMagnitude() < 1e-14f) continue;
             if (mirrored) n = -n;
-            Vector3 toFace = cam_.orthographic ? camForward_ : w0 - camPos_;
-            if (Vector3::Dot(n, toFace) >= 0) continue;  // facing away
-            Vector3 q0 = cam_.WorldToCamera(w0), q1 = cam_.WorldToCamera(w1), q2 = cam_.WorldToCamera(w2);
+            if ((cam_.orthographic ? n.z : Vector3::Dot(n, q0)) >= 0) continue;  // facing away
             float nearZ = cam_.nearClipPlane;
             if (q0.z < nearZ || q1.z < nearZ || q2.z < nearZ) continue;
             if (q0.z > cam_.farClipPlane && q1.z > cam_.farClipPlane && q2.z > cam_.farClipPlane) continue;
-            float shade = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(n.normalized(), kLight));
+            float shade = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(n.normalized(), lightInCamera_));
             Color base = tri.absoluteColor ? tri.tint
                                            : Color{m.color.r * tri.tint.r, m.color.g * tri.tint.g,
                                                    m.color.b * tri.tint.b, m.color.a};
@@ -161,18 +198,76 @@ public:
                                         (q0.z + q1.z + q2.z) / 3, tri.decal, order++});
         }
         // The body far to near, then the decals in their own order.
-        std::sort(tris.begin(), tris.end(), [](const Scratch::Lit& a, const Scratch::Lit& b) {
+        auto& keys = s_.keys;
+        keys.clear();
+        for (const auto& l : tris) keys.push_back({l.depth, l.order, l.decal});
+        std::sort(keys.begin(), keys.end(), [](const Scratch::Key& a, const Scratch::Key& b) {
             if (a.decal != b.decal) return !a.decal;
             if (!a.decal && a.depth != b.depth) return a.depth > b.depth;
             return a.order < b.order;
         });
-        for (const auto& l : tris) {
-            UseTexture(l.decal ? nullptr : m.texture);
+        const bool seeThrough = m.color.a < 1;
+        for (const auto& k : keys) {
+            const Scratch::Lit& l = tris[static_cast<size_t>(k.order)];
+            Use(l.decal ? nullptr : m.texture, seeThrough);
             for (int i = 0; i < 3; ++i) Vertex(l.q[i], l.color, l.uv[i]);
         }
     }
 
-    void Ground(const ShapeRenderer& r) {
+    // The surface of a ground on screen; whether it hides what is below it from the bands drawn before.
+    void Survey(const ShapeRenderer& r) {
+        if (s_.surfaceCount == s_.surfaces.size()) s_.surfaces.emplace_back();
+        Scratch::Surface& out = s_.surfaces[s_.surfaceCount++];
+        out.points.clear();
+        out.drawn.clear();
+        const Material& m = *r.sharedMaterial();
+        const ToCamera toCamera = CameraMapping(r.transform());
+        out.covers = m.color.a >= 1 && (!m.texture || m.texture->opaque()) && r.points.size() >= 2;
+        bool lastInFront = false;
+        for (size_t i = 0; i < r.points.size(); ++i) {
+            Vector3 q = toCamera({r.points[i].x, r.points[i].y, 0});
+            Vector3 sp = Project(q);
+            if (!out.points.empty() && sp.x < out.points.back().x) out.covers = false;
+            out.points.push_back({sp.x, sp.y});
+            // A segment is drawn when both its ends are in front of the camera.
+            bool inFront = q.z >= cam_.nearClipPlane;
+            if (i > 0) out.drawn.push_back(inFront && lastInFront);
+            lastInFront = inFront;
+        }
+    }
+
+    // How far down a band over screen x from xa to xb must reach: the surfaces of the grounds
+    // drawn after it hide everything below them, so below the lowest point of the nearest
+    // covering surface over that stretch nothing of the band would show.
+    float CoverBelow(size_t ground, float xa, float xb) const {
+        float cut = static_cast<float>(h_);
+        if (xa > xb) std::swap(xa, xb);
+        for (size_t j = ground + 1; j < s_.surfaceCount; ++j) {
+            const Scratch::Surface& sj = s_.surfaces[j];
+            if (!sj.covers || sj.points.front().x > xa || sj.points.back().x < xb) continue;
+            auto at = [&](size_t k, float x) {  // the surface's height at x on segment k
+                Vector2 a = sj.points[k], b = sj.points[k + 1];
+                float t = b.x > a.x ? (x - a.x) / (b.x - a.x) : 0;
+                return a.y + (b.y - a.y) * t;
+            };
+            size_t k = static_cast<size_t>(
+                std::upper_bound(sj.points.begin(), sj.points.end(), xa, [](float x, const Vector2& p) { return x < p.x; }) -
+                sj.points.begin());
+            k = k == 0 ? 0 : k - 1;
+            if (k + 1 >= sj.points.size()) continue;
+            float lowest = at(k, xa);
+            bool whole = true;
+            for (; k + 1 < sj.points.size() && sj.points[k].x <= xb; ++k) {
+                if (!sj.drawn[k]) whole = false;
+                if (sj.points[k + 1].x <= xb) lowest = std::max(lowest, sj.points[k + 1].y);
+                else lowest = std::max(lowest, at(k, xb));
+            }
+            if (whole) cut = std::min(cut, lowest);
+        }
+        return cut;
+    }
+
+    void Ground(const ShapeRenderer& r, size_t ground) {
         if (r.points.size() < 2) return;
         const Material& m = *r.sharedMaterial();
         const Transform* t = r.transform();
@@ -187,15 +282,15 @@ public:
         auto& worldX = s_.worldX;
         auto& worldY = s_.worldY;
         top.clear(), below.clear(), worldX.clear(), worldY.clear();
+        const ToCamera toCamera = CameraMapping(t);
         for (const auto& p : r.points) {
             Vector3 w = t->TransformPoint({p.x, p.y, 0});
-            Vector3 we = t->TransformPoint({p.x, p.y - r.edgeWidth, 0});
-            top.push_back(cam_.WorldToCamera(w));
-            below.push_back(cam_.WorldToCamera(we));
+            top.push_back(toCamera({p.x, p.y, 0}));
+            below.push_back(toCamera({p.x, p.y - r.edgeWidth, 0}));
             worldX.push_back(w.x);
             worldY.push_back(w.y);
         }
-        const SDL_Color bodyColor = ToSdl(body, gray_), deepColor = ToSdl(Scaled(body, 0.7f), gray_);
+        const SDL_Color bodyColor = ToSdl(body, gray_);
         auto V = [&](float x, float y, SDL_Color c, Vector2 uv) {
             current_->vertices.push_back(SDL_Vertex{{x, y}, c, {uv.x, uv.y}});
         };
@@ -206,21 +301,31 @@ public:
             return std::max(sa.x, sb.x) >= 0 && std::min(sa.x, sb.x) <= w_;
         };
         float bottom = static_cast<float>(h_);
-        // The band: down from the surface to the bottom of the view.
-        UseTexture(m.texture);
+        const bool seeThrough = m.color.a < 1;
+        // Darker towards the bottom of the view: the colour a band has at y under a surface at s.
+        auto shadeAt = [&](float y, float s) {
+            float t = bottom > s ? std::clamp((y - s) / (bottom - s), 0.0f, 1.0f) : 1.0f;
+            return ToSdl(Scaled(body, 1.0f - 0.3f * t), gray_);
+        };
+        // The band: down from the surface to the bottom of the view, or to where the grounds
+        // in front of it hide the rest.
+        Use(m.texture, seeThrough);
         for (size_t i = 0; i + 1 < top.size(); ++i) {
             Vector3 sa, sb;
             if (!visible(i, sa, sb)) continue;
-            float ppuA = cam_.orthographic ? cam_.PixelsPerUnit(0, h_) : cam_.PixelsPerUnit(top[i].z, h_);
-            float ppuB = cam_.orthographic ? cam_.PixelsPerUnit(0, h_) : cam_.PixelsPerUnit(top[i + 1].z, h_);
-            float ya = std::max(bottom, sa.y), yb = std::max(bottom, sb.y);
+            float cut = seeThrough ? bottom : CoverBelow(ground, sa.x, sb.x);
+            if (cut <= std::min(sa.y, sb.y)) continue;  // wholly behind what is in front
+            float ppuA = PixelsAt(top[i].z), ppuB = PixelsAt(top[i + 1].z);
+            float ya = std::max(cut, sa.y), yb = std::max(cut, sb.y);
             Vector2 ua{worldX[i] / ts.x, -worldY[i] / ts.y}, ub{worldX[i + 1] / ts.x, -worldY[i + 1] / ts.y};
             Vector2 uaB{ua.x, ua.y + (ya - sa.y) / ppuA / ts.y}, ubB{ub.x, ub.y + (yb - sb.y) / ppuB / ts.y};
-            V(sa.x, sa.y, bodyColor, ua), V(sb.x, sb.y, bodyColor, ub), V(sb.x, yb, deepColor, ubB);
-            V(sa.x, sa.y, bodyColor, ua), V(sb.x, yb, deepColor, ubB), V(sa.x, ya, deepColor, uaB);
+            SDL_Color deepA = shadeAt(ya, sa.y), deepB = shadeAt(yb, sb.y);
+            V(sa.x, sa.y, bodyColor, ua), V(sb.x, sb.y, bodyColor, ub), V(sb.x, yb, deepB, ubB);
+            V(sa.x, sa.y, bodyColor, ua), V(sb.x, yb, deepB, ubB), V(sa.x, ya, deepA, uaB);
         }
-        // The surface strip, shaded by the slope of each segment.
-        UseTexture(nullptr);
+        // The surface strip, shaded by the slope of each segment (a strip of no width shows nothing).
+        if (r.edgeWidth <= 0) return;
+        Use(nullptr, edge.a < 1);
         for (size_t i = 0; i + 1 < top.size(); ++i) {
             Vector3 sa, sb;
             if (!visible(i, sa, sb)) continue;
@@ -244,7 +349,7 @@ public:
             }
             return c;
         }();
-        UseTexture(nullptr);
+        Use(nullptr, pe.startColor.a < 1 || pe.endColor.a < 1);
         for (const auto& p : pe.particles()) {
             Vector3 q = cam_.WorldToCamera(p.position);
             if (q.z < cam_.nearClipPlane) continue;
@@ -252,8 +357,7 @@ public:
             float size = pe.startSize + (pe.endSize - pe.startSize) * f;
             Color c = Color::Lerp(pe.startColor, pe.endColor, f);
             Vector3 s = Project(q);
-            float rad = std::max(0.75f, size * 0.5f * (cam_.orthographic ? cam_.PixelsPerUnit(0, h_)
-                                                                        : cam_.PixelsPerUnit(q.z, h_)));
+            float rad = std::max(0.75f, size * 0.5f * PixelsAt(q.z));
             SDL_Color sc = ToSdl(c, gray_);
             for (size_t i = 0; i < kSides; ++i) {
                 current_->vertices.push_back(SDL_Vertex{{s.x, s.y}, sc, {0, 0}});
@@ -295,9 +399,13 @@ public:
         std::sort(items.begin(), items.end(), [](const Scratch::Item& a, const Scratch::Item& b) {
             return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
         });
+        s_.surfaceCount = 0;
+        for (const auto& it : items)
+            if (it.shape && it.shape->shape == Shape::Ground) Survey(*it.shape);
+        size_t ground = 0;
         for (const auto& it : items) {
             if (it.particles) Particles(*it.particles);
-            else if (it.shape->shape == Shape::Ground) Ground(*it.shape);
+            else if (it.shape->shape == Shape::Ground) Ground(*it.shape, ground++);
             else Solid(*it.shape);
         }
         frame_.batches.resize(used_);
@@ -308,7 +416,9 @@ private:
     const Camera& cam_;
     int w_, h_;
     bool gray_;
-    Vector3 camPos_, camForward_;
+    Vector3 camPos_, lightInCamera_;
+    Quaternion camInverse_;
+    float pixelsPerUnit_ = 1;
     float tanX_ = 0, tanY_ = 0, halfW_ = 0, halfH_ = 0;
     WorldFrame& frame_;
     Scratch& s_;

@@ -17,6 +17,9 @@ class Camera;
 struct WorldBatch {
     Sprite texture;  // none: plain colour
     std::vector<SDL_Vertex> vertices;  // triangles, three vertices each
+    // Something in it is see-through (a colour's alpha, the picture's): drawn blended. Opaque
+    // batches are drawn without, which costs a software rasteriser a good part of its time.
+    bool blend = false;
 };
 
 struct WorldFrame {

@@ -241,7 +241,8 @@ void Window::PumpEvents() {
 void Window::BeginFrame() { Input::Update(); }
 
 void Window::Draw() {
-    BuildWorldFrame(*world_, width_, height_);  // into last frame's lists: nothing to allocate
+    // Into last frame's lists: nothing to allocate.
+    BuildWorldFrame(*world_, width_, height_, rendererName_ == "software");
     const WorldFrame& world = *world_;
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     SDL_SetRenderDrawColor(renderer_, b(world.background.r), b(world.background.g), b(world.background.b), 255);

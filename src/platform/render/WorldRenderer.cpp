@@ -103,8 +103,8 @@ struct Scratch {
 
 class FrameBuilder {
 public:
-    FrameBuilder(const Camera& cam, int w, int h, WorldFrame& frame, Scratch& scratch)
-        : cam_(cam), w_(w), h_(h), gray_(cam.grayscale), frame_(frame), s_(scratch) {
+    FrameBuilder(const Camera& cam, int w, int h, bool evenColours, WorldFrame& frame, Scratch& scratch)
+        : cam_(cam), w_(w), h_(h), gray_(cam.grayscale), evenColours_(evenColours), frame_(frame), s_(scratch) {
         camPos_ = cam.transform()->position();
         camInverse_ = Quaternion::Inverse(cam.transform()->rotation());
         lightInCamera_ = camInverse_ * kLight;
@@ -320,8 +320,35 @@ public:
             Vector2 ua{worldX[i] / ts.x, -worldY[i] / ts.y}, ub{worldX[i + 1] / ts.x, -worldY[i + 1] / ts.y};
             Vector2 uaB{ua.x, ua.y + (ya - sa.y) / ppuA / ts.y}, ubB{ub.x, ub.y + (yb - sb.y) / ppuB / ts.y};
             SDL_Color deepA = shadeAt(ya, sa.y), deepB = shadeAt(yb, sb.y);
-            V(sa.x, sa.y, bodyColor, ua), V(sb.x, sb.y, bodyColor, ub), V(sb.x, yb, deepB, ubB);
-            V(sa.x, sa.y, bodyColor, ua), V(sb.x, yb, deepB, ubB), V(sa.x, ya, deepA, uaB);
+            if (!evenColours_) {
+                V(sa.x, sa.y, bodyColor, ua), V(sb.x, sb.y, bodyColor, ub), V(sb.x, yb, deepB, ubB);
+                V(sa.x, sa.y, bodyColor, ua), V(sb.x, yb, deepB, ubB), V(sa.x, ya, deepA, uaB);
+                continue;
+            }
+            // In steps of one colour each, about one shade apart, so the gradient reads the same.
+            int levels = std::max({std::abs(bodyColor.r - std::min(deepA.r, deepB.r)), std::abs(bodyColor.g - std::min(deepA.g, deepB.g)),
+                                   std::abs(bodyColor.b - std::min(deepA.b, deepB.b))});
+            // Each strip's first triangles, then its second ones: SDL's software renderer takes two
+            // triangles in a row that make an upright rectangle of one colour for a picture copy,
+            // which samples a repeating texture wrongly (seams across flat ground). In this order
+            // no two in a row make one, with at least two strips.
+            int steps = std::clamp(levels, 2, 32);
+            for (int k = 0; k < 2 * steps; ++k) {
+                const bool second = k >= steps;
+                const int step = second ? k - steps : k;
+                float f0 = static_cast<float>(step) / steps, f1 = static_cast<float>(step + 1) / steps, fm = (f0 + f1) / 2;
+                auto lerp = [](float a, float b, float f) { return a + (b - a) * f; };
+                float a0 = lerp(sa.y, ya, f0), a1 = lerp(sa.y, ya, f1), b0 = lerp(sb.y, yb, f0), b1 = lerp(sb.y, yb, f1);
+                Vector2 ua0{ua.x, lerp(ua.y, uaB.y, f0)}, ua1{ua.x, lerp(ua.y, uaB.y, f1)};
+                Vector2 ub0{ub.x, lerp(ub.y, ubB.y, f0)}, ub1{ub.x, lerp(ub.y, ubB.y, f1)};
+                auto mix = [&](Uint8 top, Uint8 a, Uint8 b) {
+                    return static_cast<Uint8>(std::lround(lerp(top, (static_cast<float>(a) + b) / 2, fm)));
+                };
+                SDL_Color c{mix(bodyColor.r, deepA.r, deepB.r), mix(bodyColor.g, deepA.g, deepB.g),
+                            mix(bodyColor.b, deepA.b, deepB.b), bodyColor.a};
+                if (!second) V(sa.x, a0, c, ua0), V(sb.x, b0, c, ub0), V(sb.x, b1, c, ub1);
+                else V(sa.x, a0, c, ua0), V(sb.x, b1, c, ub1), V(sa.x, a1, c, ua1);
+            }
         }
         // The surface strip, shaded by the slope of each segment (a strip of no width shows nothing).
         if (r.edgeWidth <= 0) return;
@@ -416,6 +443,7 @@ private:
     const Camera& cam_;
     int w_, h_;
     bool gray_;
+    bool evenColours_;
     Vector3 camPos_, lightInCamera_;
     Quaternion camInverse_;
     float pixelsPerUnit_ = 1;
@@ -434,16 +462,16 @@ size_t WorldFrame::triangleCount() const {
     return n;
 }
 
-void BuildWorldFrame(const Camera& camera, int width, int height, WorldFrame& into) {
+void BuildWorldFrame(const Camera& camera, int width, int height, WorldFrame& into, bool evenColours) {
     static Scratch scratch;
     into.hasCamera = false;
     into.background = WorldFrame{}.background;
-    FrameBuilder(camera, width, height, into, scratch).Build();
+    FrameBuilder(camera, width, height, evenColours, into, scratch).Build();
 }
 
-void BuildWorldFrame(WorldFrame& into, int width, int height) {
+void BuildWorldFrame(WorldFrame& into, int width, int height, bool evenColours) {
     if (Camera* cam = Camera::main()) {
-        BuildWorldFrame(*cam, width, height, into);
+        BuildWorldFrame(*cam, width, height, into, evenColours);
         return;
     }
     into.hasCamera = false;

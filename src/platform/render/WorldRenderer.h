@@ -32,8 +32,10 @@ struct WorldFrame {
 WorldFrame BuildWorldFrame(int width, int height);
 WorldFrame BuildWorldFrame(const Camera& camera, int width, int height);
 // The same into a frame kept from the last call, reusing its lists' memory (the window draws
-// every frame). Shapes wholly outside the view are left out.
-void BuildWorldFrame(WorldFrame& into, int width, int height);
-void BuildWorldFrame(const Camera& camera, int width, int height, WorldFrame& into);
+// every frame). Shapes wholly outside the view are left out. With evenColours every triangle has
+// one colour (gradients come in steps a shade apart), for a rasteriser that fills such triangles
+// far faster than shaded ones (SDL's software renderer).
+void BuildWorldFrame(WorldFrame& into, int width, int height, bool evenColours = false);
+void BuildWorldFrame(const Camera& camera, int width, int height, WorldFrame& into, bool evenColours = false);
 
 }  // namespace engine::render

@@ -1,6 +1,7 @@
 // The side view: which camera draws, where world points land on screen, which shapes are drawn
 // and in what order, without a window.
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/core/EngineFixture.h"
@@ -208,6 +209,40 @@ TEST_F(WorldRenderTest, FarThingsAreDrawnFirstAndGroundBehindWhatStandsOnIt) {
         for (const auto& v : b.vertices)
             if (v.color.g > 2 * v.color.r) lowest = std::max(lowest, v.position.y);
     EXPECT_FLOAT_EQ(lowest, 360);
+}
+
+TEST_F(WorldRenderTest, EvenColouredGroundKeepsItsShadeAndNeverPairsIntoARectangle) {
+    MakeCamera("Cam", 0);
+    auto* ground = MakeShape("Ground", Shape::Ground, {0, 0, 0}, {0, 0.8f, 0, 1});
+    ground->points = {{-50, -0.5f}, {0, -0.5f}, {50, -0.5f}};  // flat: every strip is an upright rectangle
+    ground->edgeWidth = 0;  // only the band, which may be textured
+    WorldFrame f;
+    BuildWorldFrame(f, 640, 360, true);
+    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y;
+    };
+    int topGreen = -1, bottomGreen = 256;
+    size_t bandTriangles = 0;
+    for (const auto& b : f.batches)
+        for (size_t i = 0; i + 2 < b.vertices.size(); i += 3) {
+            const SDL_Vertex* t = &b.vertices[i];
+            if (t[0].color.g <= 2 * t[0].color.r) continue;  // not the ground
+            ++bandTriangles;
+            for (int k = 1; k < 3; ++k) EXPECT_EQ(std::memcmp(&t[k].color, &t[0].color, sizeof(SDL_Color)), 0);
+            for (int k = 0; k < 3; ++k) {
+                if (t[k].position.y <= 361 && t[k].position.y >= 359) bottomGreen = std::min(bottomGreen, int{t[k].color.g});
+                if (t[k].position.y == std::min({t[0].position.y, t[1].position.y, t[2].position.y}))
+                    topGreen = std::max(topGreen, int{t[k].color.g});
+            }
+            if (i < 3) continue;
+            const SDL_Vertex* prev = t - 3;  // the software renderer would copy these two as one picture
+            int shared = 0;
+            for (int a = 0; a < 3; ++a)
+                for (int c = 0; c < 3; ++c) shared += same(prev[a], t[c]);
+            EXPECT_FALSE(shared == 2 && std::memcmp(&prev[0].color, &t[0].color, sizeof(SDL_Color)) == 0) << "triangle " << i / 3;
+        }
+    EXPECT_GT(bandTriangles, 4u);
+    EXPECT_GT(topGreen, bottomGreen + 20);  // still darker towards the bottom of the view
 }
 
 TEST_F(WorldRenderTest, SharedMaterialRecoloursEveryWearerButSetColorOnlyOne) {

@@ -65,11 +65,19 @@ void CheckNotificationHolder::Awake() {
 void CheckNotificationHolder::Start() {
     auto texts = gameObject()->GetComponentsInChildren<engine::ui::Text>(true);
     if (!texts.empty()) msgText = texts.front();
+    auto closers = gameObject()->GetComponentsInChildren<DisableNoti>(true);
+    if (!closers.empty()) noticeBox = closers.front()->gameObject();
 }
 
 void CheckNotificationHolder::Update() {
-    // The slot is tested once per frame; nothing opens the box from here.
-    (void)CheckNotification::notiMsg.empty();
+    const std::string& notice = CheckNotification::notiMsg;
+    if (notice.empty()) {
+        // Emptied by a handler rather than by the close control.
+        if (noticeBox && noticeBox->activeSelf()) noticeBox->SetActive(false);
+        return;
+    }
+    if (msgText && msgText->text != notice) msgText->text = notice;
+    if (noticeBox && !noticeBox->activeSelf()) noticeBox->SetActive(true);
 }
 
 void DisableNoti::DisableObj() {
@@ -89,8 +97,8 @@ void InfoMsgPanel::ToggleInfoPanel() { gameObject()->SetActive(!gameObject()->ac
 void BuildErrorOverlays() {
     using namespace engine;
     namespace ui = engine::ui;
-    // The banner sits above every other canvas.
-    ui::Canvas* canvas = ui::CreateCanvas("ErrorMessage", 1000);
+    // The banner sits above every other canvas and the services' own screens (the leaderboard).
+    ui::Canvas* canvas = ui::CreateCanvas("ErrorMessage", ui::Canvas::kAboveServiceScreens);
     auto* banner = ui::CreateRect("Banner", canvas->transform(), {{1280, 96}, {0, -60}, {0.5f, 1}, {0.5f, 1}});
     auto* box = ui::CreateImage("messageBox", banner->transform(), {{1100, 80}, {0, 0}},
                                 Color{0.72f, 0.12f, 0.12f, 0.95f});
@@ -104,6 +112,7 @@ void BuildErrorOverlays() {
     em->messageBox = box->gameObject();
     em->banner = banner->gameObject();
     close->onClick.AddCall(em, "ResetCode");
+    banner->gameObject()->SetActive(false);  // until the banner's own check shows it
 
     ui::Canvas* notices = ui::CreateCanvas("NotificationHolder", 900);
     auto* noticeBox = ui::CreateImage("NoticeBox", notices->transform(), {{700, 200}, {0, 0}}, ui::Palette::panel);

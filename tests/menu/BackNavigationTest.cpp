@@ -5,6 +5,7 @@
 
 #include "MenuSceneFixture.h"
 #include "InApp/Purchaser.h"
+#include "Localisation/LocalisationSystem.h"
 #include "menu/BackNavigation.h"
 #include "menu/Notices.h"
 #include "menu/analytics_manager.h"
@@ -192,7 +193,7 @@ TEST_F(BackNavigationSceneTest, RefusedBacksLeaveTheirPanelOpen) {
     Purchaser::sendToServer = true;
     menu->BackButton(6);
     EXPECT_EQ(analytics_manager::errorCode, 14);
-    EXPECT_EQ(CheckNotification::notiMsg, "wait_purchase_process");
+    EXPECT_EQ(CheckNotification::notiMsg, LocalisationSystem::GetLocalisedString("wait_purchase_process"));
     Purchaser::sendToServer = false;
     menu->inAppPage->SetActive(true);
     menu->BackButton(6);

@@ -417,12 +417,31 @@ void DrawDropdownList(Ctx& c, const ui::Dropdown& d) {
 
 }  // namespace
 
+namespace {
+bool AboveServiceScreens(const ui::Canvas* canvas) {
+    return canvas->renderMode == ui::RenderMode::ScreenSpaceOverlay &&
+           canvas->sortingOrder >= ui::Canvas::kAboveServiceScreens;
+}
+}  // namespace
+
 void UiRenderer::Draw(ImDrawList* dl) {
+    DrawBelowServiceScreens(dl);
+    DrawAboveServiceScreens(dl);
+}
+
+void UiRenderer::DrawBelowServiceScreens(ImDrawList* dl) {
     Ctx c{dl, lookup_, {}};
-    for (ui::Canvas* canvas : ui::Canvas::RootCanvases()) DrawNode(c, canvas->gameObject(), 1);
+    for (ui::Canvas* canvas : ui::Canvas::RootCanvases())
+        if (!AboveServiceScreens(canvas)) DrawNode(c, canvas->gameObject(), 1);
     for (ui::Selectable* s : ui::Selectable::AllSelectables())
         if (auto* d = dynamic_cast<ui::Dropdown*>(s); d && d->isExpanded() && d->isActiveAndEnabled() && !d->options.empty())
             DrawDropdownList(c, *d);
+}
+
+void UiRenderer::DrawAboveServiceScreens(ImDrawList* dl) {
+    Ctx c{dl, lookup_, {}};
+    for (ui::Canvas* canvas : ui::Canvas::RootCanvases())
+        if (AboveServiceScreens(canvas)) DrawNode(c, canvas->gameObject(), 1);
 }
 
 }  // namespace engine::render

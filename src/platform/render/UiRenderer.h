@@ -17,6 +17,10 @@ public:
     explicit UiRenderer(TextureLookup lookup) : lookup_(std::move(lookup)) {}
 
     void Draw(ImDrawList* dl);
+    // Only the root canvases that draw below the service screens (Canvas::kAboveServiceScreens),
+    // with the open dropdown lists, or only those above them.
+    void DrawBelowServiceScreens(ImDrawList* dl);
+    void DrawAboveServiceScreens(ImDrawList* dl);
 
 private:
     TextureLookup lookup_;

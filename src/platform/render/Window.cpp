@@ -252,8 +252,9 @@ void Window::Draw() {
     io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
     io.DisplayFramebufferScale = ImVec2(1, 1);
     ImGui::NewFrame();
-    ui_->Draw(ImGui::GetBackgroundDrawList());
+    ui_->DrawBelowServiceScreens(ImGui::GetBackgroundDrawList());
     DrawServiceOverlays(ImGui::GetForegroundDrawList(), width_, height_);
+    ui_->DrawAboveServiceScreens(ImGui::GetForegroundDrawList());
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     textures_->Purge();

@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     int rc = opt.headless ? RunHeadless(opt) : RunWindow(opt);
     engine::Engine::Get().RequestQuit();
     engine::Engine::Get().Frame(0);  // deliver the quit to the components
+    engine::Engine::Get().Frame(0);  // and the destruction their quit hooks asked for (leaving steps)
     engine::store::Preferences::CloseMain();
     engine::store::EncryptedPreferences::CloseMain();
     engine::Engine::Reset();

@@ -200,7 +200,8 @@ TEST_F(BackNavigationSceneTest, RefusedBacksLeaveTheirPanelOpen) {
     EXPECT_TRUE(Shown(menu->inAppPanel));
     EXPECT_FALSE(Shown(menu->inAppPage));
     EXPECT_EQ(menu->shopCash->text, std::to_string(MainmenuManager::cash));
-    EXPECT_FALSE(Click("StoryButton")) << "the store covers the menu";
+    EXPECT_FALSE(Click("StoryButton")) << "the notice and the store cover the menu";
+    ASSERT_TRUE(Click("NoticeClose"));
     ASSERT_TRUE(Click("StoreCloseButton"));
 
     // The bike shop opened from the story with no bike bought yet.

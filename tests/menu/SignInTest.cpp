@@ -167,6 +167,16 @@ TEST_F(SignInTest, AFreshDeviceSignsInAsAGuestAndAgainAtTheNextStart) {
     EXPECT_EQ(prefs().GetInt("checker"), 2) << "counted on the device across starts";
 }
 
+TEST_F(SignInTest, ADamagedInstallIdKeepsTheGuestsAccount) {
+    SignInAsGuest();
+    ASSERT_TRUE(MainmenuManager::user_id.has_value());
+    const std::string id = *MainmenuManager::user_id;
+    std::ofstream(dir.path() / "install_id", std::ios::trunc) << "not an id at all";
+    Restart();
+    SignInAsGuest();
+    EXPECT_EQ(MainmenuManager::user_id, id) << "the same guest account, not a new empty one";
+}
+
 TEST_F(SignInTest, ARegisteredPlayerIsSignedInByTheStoredNameAtTheNextStart) {
     menu->myName = "Wheelsmith";  // the checked name
     menu->userNameText->SetText("Wheelsmith");

@@ -16,7 +16,7 @@ engine::SceneBuilder RideSceneBuilder(std::string sceneName) {
         // The test ride rides whatever record it is handed; the maps choose theirs by game mode.
         RideSceneParts::Build(*track, sceneName != TestRide::kSceneName);
         // The error banner and the notice box for a ride opened first; after the menu the
-        // menu's copies are still there and these remove themselves.
-        BuildErrorOverlays();
+        // menu's are still there.
+        if (!ErrorMessage::Instance || !CheckNotificationHolder::Instance) BuildErrorOverlays();
     };
 }

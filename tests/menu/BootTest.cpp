@@ -47,7 +47,9 @@ TEST_F(BootTest, ANameThatOpensNoSceneReachesTheMainMenu) {
         Step(5);
         EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "Mainmenu"})) << "never left on the loading screen";
         EXPECT_EQ(MainmenuManager::scnName, "Mainmenu");
-        if (name) EXPECT_TRUE(log.Contains("no scene named '" + *name + "'"));
+        if (name) {
+            EXPECT_TRUE(log.Contains("no scene named '" + *name + "'"));
+        }
     }
 }
 

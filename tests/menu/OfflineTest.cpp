@@ -29,7 +29,7 @@ TEST_F(OfflineTest, StoppingTheServerMidRunShowsTheOfflineBannerAndTheSignInNoti
     ASSERT_TRUE(StepUntil([] { return WebServices::login_status && TimeChecker::isServerReady; }));
     Step(200);
     EXPECT_TRUE(engine::device::Device::InternetReachable());
-    EXPECT_EQ(engine::GameObject::Find("Banner"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Banner"), nullptr) << "error " << analytics_manager::errorCode << " recorded";
 
     server->Stop();
     ASSERT_TRUE(StepUntil([] { return !engine::device::Device::InternetReachable(); }, 600));

@@ -23,13 +23,19 @@ void ReachabilityProbe::BeginFrame() {
     if (probing_) {
         if (!probe_.done()) return;
         probing_ = false;
-        bool reachable = !probe_.failed();
-        if (reachable != device::Device::InternetReachable()) {
-            if (reachable) log::Info("network: the game server's host can be reached again");
-            else log::Warn("network: the game server's host cannot be reached ({})", probe_.error());
+        // One failed probe may be the game's own doing (a long frame let the connection's time
+        // run out before it was polled): the network counts as gone after two in a row.
+        failures_ = probe_.failed() ? failures_ + 1 : 0;
+        const bool decided = failures_ == 0 || failures_ >= kFailuresForOffline;
+        if (decided) {
+            const bool reachable = failures_ == 0;
+            if (reachable != device::Device::InternetReachable()) {
+                if (reachable) log::Info("network: the game server's host can be reached again");
+                else log::Warn("network: the game server's host cannot be reached ({})", probe_.error());
+            }
+            device::Device::SetInternetReachable(reachable);
         }
-        device::Device::SetInternetReachable(reachable);
-        nextAt_ = now + kPeriod;
+        nextAt_ = now + (decided ? kPeriod : kRetry);
     }
     if (now < nextAt_ || url_.empty()) return;
     probe_ = HttpClient::Instance().Connect(url_);

@@ -1,8 +1,8 @@
 #pragma once
 // Whether the network reaches the game server: every few seconds of the frame clock the probe
-// opens a connection to the host and port of the server's address (no request is sent). A
-// connection that is refused or not made in time makes Device::InternetReachable() false, the
-// next one that stands makes it true again. Started by the game once the settings are known;
+// opens a connection to the host and port of the server's address (no request is sent). Two
+// connections in a row that are refused or not made in time make Device::InternetReachable()
+// false, the next one that stands makes it true again. Started by the game once the settings are known;
 // without it the reachability is whatever Device::SetInternetReachable last said (tests).
 #include <string>
 
@@ -14,6 +14,8 @@ namespace engine::net {
 class ReachabilityProbe : public System {
 public:
     static constexpr double kPeriod = 3.0;
+    static constexpr double kRetry = 1.0;  // after a first failure
+    static constexpr int kFailuresForOffline = 2;
 
     explicit ReachabilityProbe(std::string url) : url_(std::move(url)) {}
 
@@ -28,6 +30,7 @@ private:
     double nextAt_ = 0;
     Request probe_;
     bool probing_ = false;
+    int failures_ = 0;
 };
 
 }  // namespace engine::net

@@ -26,6 +26,7 @@ void PreferenceSaver::EndFrame() {
 }
 
 void PreferenceSaver::SaveNow() {
+    if (!AnyUnsaved()) return;
     lastSave_ = Time::unscaledTimeAsDouble();
     // A failed write keeps the changes pending (and logged by the store); the next frame tries again.
     if (auto* plain = Preferences::MainIfOpen(); plain && plain->dirty()) plain->Save();

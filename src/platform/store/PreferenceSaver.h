@@ -16,7 +16,7 @@ public:
     static void Install();
 
     void EndFrame() override;
-    void OnSceneUnloading(Scene&) override { SaveNow(); }
+    // After the old scene's objects have gone (their last writes included) and the new one is built.
     void OnSceneLoaded(Scene&) override { SaveNow(); }
 
 private:

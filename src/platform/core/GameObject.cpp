@@ -149,6 +149,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ForgetLookups();
     Engine::Get().OnAttached(raw);
 }
 
@@ -164,6 +165,7 @@ void GameObject::ReparentTo(Transform* newParent, bool worldPositionStays) {
         eng.DetachRoot(this);
     }
     transform_.parent_ = newParent;
+    transform_.MarkWorldStale();  // its world values were its old parent's
     if (newParent) {
         newParent->children_.push_back(&transform_);
         scene_ = newParent->gameObject()->scene_;

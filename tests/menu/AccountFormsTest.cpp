@@ -55,34 +55,45 @@ protected:
         RunRoutines();
     }
 
+    enum class Handler { Check, Password, Email, OnePage, SignIn };
+    void Press(Handler h) {
+        switch (h) {
+            case Handler::Check: menu->CheckUserButton(); break;
+            case Handler::Password: menu->PasswordCheck(); break;
+            case Handler::Email: menu->EmailCheck(); break;
+            case Handler::OnePage: menu->SubmitLogin(); break;
+            case Handler::SignIn: menu->SignIn(); break;
+        }
+    }
+
     FormsOnlyMenu* menu = nullptr;
 };
 
 TEST_F(AccountFormsTest, EachFormChecksItsFieldsBeforeAnyRequest) {
     struct Case {
         const char* what;
-        void (MainmenuManager::*handler)();
+        Handler handler;
         std::string accepted, name, pwd, confirm, email;
         const char* regKey;    // err_msg_reg afterwards (null: empty)
         const char* loginKey;  // err_msg_login afterwards
         int code;              // error slot afterwards (40: none)
         bool request;          // a request was started
     } cases[] = {
-        {"check: empty name", &MainmenuManager::CheckUserButton, "", "", "", "", "", "username_empty", nullptr, 40, false},
-        {"check: a name", &MainmenuManager::CheckUserButton, "", "Rider", "", "", "", nullptr, nullptr, 40, true},
-        {"step: empty password", &MainmenuManager::PasswordCheck, "Rider", "", "", "", "", "empty_password", nullptr, 21, false},
-        {"step: case differs", &MainmenuManager::PasswordCheck, "Rider", "", "Chrome", "chrome", "", "not_password", nullptr, 21, false},
-        {"step: passwords match", &MainmenuManager::PasswordCheck, "Rider", "", "chrome", "chrome", "", nullptr, nullptr, 40, false},
-        {"step: empty e-mail", &MainmenuManager::EmailCheck, "Rider", "", "chrome", "chrome", "", "enter_mailid", nullptr, 22, false},
-        {"step: no accepted name", &MainmenuManager::EmailCheck, "", "Rider", "chrome", "chrome", "r@example.org", "check_name_first", nullptr, 40, false},
-        {"step: submit", &MainmenuManager::EmailCheck, "Rider", "", "chrome", "chrome", "r@example.org", nullptr, nullptr, 40, true},
-        {"page: empty password", &MainmenuManager::SubmitLogin, "Rider", "", "", "x", "r@example.org", "empty_password", nullptr, 21, false},
-        {"page: passwords differ", &MainmenuManager::SubmitLogin, "Rider", "", "a", "b", "r@example.org", "not_password", nullptr, 21, false},
-        {"page: empty e-mail", &MainmenuManager::SubmitLogin, "Rider", "", "a", "a", "", "email_empty", nullptr, 22, false},
-        {"page: no accepted name", &MainmenuManager::SubmitLogin, "", "", "a", "a", "r@example.org", "check_name_first", nullptr, 40, false},
-        {"page: submit", &MainmenuManager::SubmitLogin, "Rider", "", "a", "a", "r@example.org", nullptr, nullptr, 40, true},
-        {"sign-in: no password", &MainmenuManager::SignIn, "", "Rider", "", "", "", nullptr, "empty_password_name", 40, false},
-        {"sign-in: no name", &MainmenuManager::SignIn, "", "", "", "", "", nullptr, "empty_password_name", 40, false},
+        {"check: empty name", Handler::Check, "", "", "", "", "", "username_empty", nullptr, 40, false},
+        {"check: a name", Handler::Check, "", "Rider", "", "", "", nullptr, nullptr, 40, true},
+        {"step: empty password", Handler::Password, "Rider", "", "", "", "", "empty_password", nullptr, 21, false},
+        {"step: case differs", Handler::Password, "Rider", "", "Chrome", "chrome", "", "not_password", nullptr, 21, false},
+        {"step: passwords match", Handler::Password, "Rider", "", "chrome", "chrome", "", nullptr, nullptr, 40, false},
+        {"step: empty e-mail", Handler::Email, "Rider", "", "chrome", "chrome", "", "enter_mailid", nullptr, 22, false},
+        {"step: no accepted name", Handler::Email, "", "Rider", "chrome", "chrome", "r@example.org", "check_name_first", nullptr, 40, false},
+        {"step: submit", Handler::Email, "Rider", "", "chrome", "chrome", "r@example.org", nullptr, nullptr, 40, true},
+        {"page: empty password", Handler::OnePage, "Rider", "", "", "x", "r@example.org", "empty_password", nullptr, 21, false},
+        {"page: passwords differ", Handler::OnePage, "Rider", "", "a", "b", "r@example.org", "not_password", nullptr, 21, false},
+        {"page: empty e-mail", Handler::OnePage, "Rider", "", "a", "a", "", "email_empty", nullptr, 22, false},
+        {"page: no accepted name", Handler::OnePage, "", "", "a", "a", "r@example.org", "check_name_first", nullptr, 40, false},
+        {"page: submit", Handler::OnePage, "Rider", "", "a", "a", "r@example.org", nullptr, nullptr, 40, true},
+        {"sign-in: no password", Handler::SignIn, "", "Rider", "", "", "", nullptr, "empty_password_name", 40, false},
+        {"sign-in: no name", Handler::SignIn, "", "", "", "", "", nullptr, "empty_password_name", 40, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,18 +102,18 @@ TEST_F(AccountFormsTest, EachFormChecksItsFieldsBeforeAnyRequest) {
         menu->err_msg_reg->text = "stale";
         menu->err_msg_login->text = "stale";
         menu->myName = c.accepted;
-        const bool signIn = c.handler == &MainmenuManager::SignIn;
+        const bool signIn = c.handler == Handler::SignIn;
         (signIn ? menu->sigInNameText : menu->userNameText)->SetText(c.name);
         (signIn ? menu->signInPwdText : menu->userPwdText)->SetText(c.pwd);
         menu->confirmPwdText->SetText(c.confirm);
         menu->emailId->SetText(c.email);
-        (menu->*c.handler)();
+        Press(c.handler);
         EXPECT_EQ(menu->err_msg_reg->text, signIn ? "stale" : L(c.regKey));
         EXPECT_EQ(menu->err_msg_login->text, signIn ? L(c.loginKey) : "stale");
         EXPECT_EQ(analytics_manager::errorCode, c.code);
         EXPECT_EQ(eng().routineCount() > 0, c.request);
         // The waiting overlay only stands over a registration or sign-in request.
-        EXPECT_EQ(Shown(menu->lodingprocess), c.request && c.handler != &MainmenuManager::CheckUserButton);
+        EXPECT_EQ(Shown(menu->lodingprocess), c.request && c.handler != Handler::Check);
         menu->StopAllCoroutines();
     }
     EXPECT_TRUE(Shown(menu->emailEntryTab)) << "matching passwords open the e-mail step";

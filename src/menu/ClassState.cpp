@@ -24,6 +24,7 @@
 #include "menu/TimeChecker.h"
 #include "menu/analytics_manager.h"
 #include "ride/StoryModeScript.h"
+#include "record/RecordClassState.h"
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
@@ -46,5 +47,6 @@ void ResetAllClassState() {
     GamePlayManager::ResetClassState();
     InterstitialAdExample::ResetClassState();
     ItemUnloackShow::ResetClassState();
+    ResetRecordClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

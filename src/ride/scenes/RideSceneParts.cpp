@@ -15,6 +15,7 @@
 #include "physics/PrimitiveColliders.h"
 #include "record/ReadRecorder.h"
 #include "record/RecordJson.h"
+#include "record/scenes/ReplayPanels.h"
 #include "render/Camera.h"
 #include "render/ParticleEmitter.h"
 #include "render/ShapeRenderer.h"
@@ -97,6 +98,7 @@ Built Build(const TrackData& track, bool chooseBike) {
     auto* gpm = GameObject::Create("GameplayManager")->AddComponent<GamePlayManager>();
     engine::Transform* hud = canvas->transform()->Find("MainUI");
     RidePanels::Build(canvas->transform(), hud, gpm, mc);
+    const auto replayPanels = ReplayPanels::Build(gpm);
 
     // The models stand at the start line, so a model's own x is the distance ridden from it.
     auto* loder = GameObject::Create("LoderClass")->AddComponent<LoderClass>();
@@ -105,6 +107,7 @@ Built Build(const TrackData& track, bool chooseBike) {
     loder->bikeList = BikeModelLoader::LoadAll(bikes->transform());
     for (GameObject* m : loder->bikeList) {
         AddRideParts(m);
+        ReplayPanels::WireRecorders(m, replayPanels);
         if (m) m->SetActive(false);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <system_error>
 
 #include "ServerCommunication/Reply.h"
@@ -32,6 +33,12 @@ std::vector<fs::path> PendingFiles() {
 
 namespace {
 
+// The files an upload of this run is sending, so a resend of earlier runs' files leaves them be.
+std::set<fs::path>& InFlight() {
+    static std::set<fs::path> files;
+    return files;
+}
+
 // A name that sorts by the time it was made: milliseconds since 1970, then a counter.
 fs::path NewPendingFile() {
     static std::atomic<unsigned> counter{0};
@@ -49,6 +56,7 @@ fs::path Keep(const std::string& wrapper) {
         engine::log::Warn("ride upload: the ride could not be kept in {}; it is sent from memory only", file.string());
         return {};
     }
+    InFlight().insert(file);
     return file;
 }
 
@@ -56,6 +64,7 @@ void Drop(const fs::path& file) {
     if (file.empty()) return;
     std::error_code ec;
     fs::remove(file, ec);
+    InFlight().erase(file);
 }
 
 // Posts until the server has answered; true when it took the ride.
@@ -110,8 +119,13 @@ engine::Routine ResumePending(engine::Component* owner) {
     auto files = PendingFiles();
     if (files.empty()) co_return;
     while (!WebServices::login_status) co_await engine::NextFrame{};
+    std::erase_if(files, [](const fs::path& f) { return InFlight().count(f) > 0; });
+    if (files.empty()) co_return;
     engine::log::Info("ride upload: sending {} ride(s) kept from an earlier run", files.size());
-    for (auto& f : files) owner->StartCoroutine(SendPending(f));
+    for (auto& f : files) {
+        InFlight().insert(f);
+        owner->StartCoroutine(SendPending(f));
+    }
 }
 
 engine::Routine SendToServer(std::string JsonArray, std::function<void(bool)> whenDone) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "GameFixture.h"
+#include "record/FakeBike.h"
 #include "anim/Animator.h"
 #include "bike/BodyTrigger.h"
 #include "bike/Motorcycle_Controller.h"
@@ -24,20 +24,7 @@ using engine::Vector3;
 using MC = Motorcycle_Controller;
 using MM = MainmenuManager;
 
-constexpr double kFrame = 1.0 / 60.0;
-
-// Moves the five parts along a path of game time, before the timers of the frame run.
-class PathMover : public engine::Component {
-public:
-    std::array<engine::Transform*, 5> parts{};
-    void Update() override {
-        const float t = engine::Time::time();
-        for (size_t p = 0; p < parts.size(); ++p) {
-            parts[p]->SetPosition({3.1f * t + 0.7f * static_cast<float>(p), 1 + std::sin(2 * t + static_cast<float>(p)), 0});
-            parts[p]->SetEulerAngles({0, 0, std::fmod(55 * t + 20 * static_cast<float>(p), 360.0f)});
-        }
-    }
-};
+using fakebike::kFrame;
 
 struct Pose {
     std::array<Vector3, 5> position, euler;
@@ -48,31 +35,15 @@ float AngleGap(float a, float b) {
     return std::min(d, 360 - d);
 }
 
-class RecordReplayTest : public GameTest {
+class RecordReplayTest : public fakebike::FakeBikeTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        engine::device::Folders::SetAssetsFolder(assets.path());
-        engine::SceneManager::SetBuildList({{0, "fake", [this](engine::Scene&) { BuildBike(); }}});
-        engine::SceneManager::LoadScene("fake");
-        Step(1, kFrame);
-    }
-    void TearDown() override {
-        engine::device::Folders::SetAssetsFolder({});
-        GameTest::TearDown();
+        FakeBikeTest::SetUp();
+        addToScene = [this] { AddRecorders(); };
+        Load();
     }
 
-    void BuildBike() {
-        GameObject* root = GameObject::Create("Bike");
-        body = GameObject::Create("Body", root->transform());
-        rider = GameObject::Create("Player", body->transform());
-        animator = rider->AddComponent<engine::anim::Animator>();
-        parts[0] = body->transform();
-        const char* names[] = {"FrontWheel", "RearWheel", "RearFork", "FrontFork"};
-        for (int i = 0; i < 4; ++i) parts[static_cast<size_t>(i + 1)] = GameObject::Create(names[i], root->transform())->transform();
-        mover = root->AddComponent<PathMover>();
-        mover->parts = parts;
-        mover->SetEnabled(false);
+    void AddRecorders() {
         recorder = body->AddComponent<RecordJson>();
         replay = body->AddComponent<ReadRecorder>();
         for (auto* c : {static_cast<engine::Component*>(recorder), static_cast<engine::Component*>(replay)}) c->SetEnabled(false);
@@ -130,14 +101,8 @@ protected:
         replay->SetEnabled(true);
     }
 
-    TempDir assets;
-    GameObject* body = nullptr;
-    GameObject* rider = nullptr;
     GameObject* panel = nullptr;
     engine::ui::Text* score = nullptr;
-    engine::anim::Animator* animator = nullptr;
-    std::array<engine::Transform*, 5> parts{};
-    PathMover* mover = nullptr;
     RecordJson* recorder = nullptr;
     ReadRecorder* replay = nullptr;
 };
@@ -230,8 +195,7 @@ TEST_F(RecordReplayTest, AGhostThatCannotBeReadEndsTheRunAtOnceAndTheSoundPrefer
     prefs().SetInt("SoundStatus", 0);
     for (const char* text : {"", "not json", "[[],[{\"x\":", "{\"jsondata\" :[[],[]]}", "[[],[]]"}) {
         SCOPED_TRACE(text);
-        engine::SceneManager::LoadScene("fake");
-        Step(1, kFrame);
+        Load();
         WriteGhost(9, text);
         Watch(9);
         Step(3, kFrame);
@@ -245,15 +209,13 @@ TEST_F(RecordReplayTest, AGhostThatCannotBeReadEndsTheRunAtOnceAndTheSoundPrefer
     for (int k = 0; k < 200; ++k)
         for (int v = 0; v < 10; ++v) samples += std::string(samples.empty() ? "" : ",") + "{\"x\":0,\"y\":0,\"z\":0}";
     WriteGhost(9, "[[],[" + samples + "]]");
-    engine::SceneManager::LoadScene("fake");
-    Step(1, kFrame);
+    Load();
     Watch(9);
     Step(30, kFrame);
     EXPECT_TRUE(ReadRecorder::soundOff);
     EXPECT_TRUE(ReadRecorder::SoundOff());
     EXPECT_EQ(prefs().GetInt("SoundStatus", -1), 0);
-    engine::SceneManager::LoadScene("fake");
-    Step(1, kFrame);
+    Load();
     EXPECT_FALSE(ReadRecorder::soundOff);
     EXPECT_FALSE(ReadRecorder::SoundOff());
     EXPECT_EQ(prefs().GetInt("SoundStatus", -1), 0);

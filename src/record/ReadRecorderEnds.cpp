@@ -94,9 +94,11 @@ void ReadRecorder::BackFromWatch() {
     if (m == 14) MM::willBackToStory = true;
     else if (m == 24 || m == 34) MM::willBackToChallengeSeries = true;
     else if (m >= 47 && m <= 49) MM::willBackToChopperSeries = true;
+    // A watched run has no ride of the player's to settle (no score, no wear), so the way back
+    // goes straight through "Loading".
     engine::Time::SetTimeScale(1);
-    if (auto* gpm = FindSceneComponent<GamePlayManager>("GameplayManager")) gpm->LoadMainMenu();
-    else engine::SceneManager::LoadScene("Mainmenu");
+    MM::scnName = "Mainmenu";
+    engine::SceneManager::LoadScene("Loading");
 }
 
 void ReadRecorder::BackToTournament() {

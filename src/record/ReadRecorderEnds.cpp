@@ -32,6 +32,9 @@ void Show(GameObject* root, std::string_view name) {
 void ReadRecorder::EndChallengerRun() {
     SoundBack();
     if (challengerUI) {
+        // The panel alone: the watching controls beside it have had their time.
+        if (engine::Transform* canvas = challengerUI->transform()->parent())
+            switchChildObjects(canvas->gameObject(), challengerUI->name());
         challengerUI->SetActive(true);
         if (auto* t = TextIn(challengerUI, "ChallengerScoreText")) t->text = std::to_string(MM::challengerScore);
     } else {

@@ -21,10 +21,12 @@ void RideFollowCamera::Snap() {
 
 void RideFollowCamera::LateUpdate() {
     if (!target) {
-        // The ridden bike's frame once its binder has handed it to the controller.
+        // The ridden bike's frame once its binder has handed it to the controller; in a watched
+        // run (no controller rides) the frame of the bike shown.
         auto* mc = engine::Engine::Get().FindObjectOfType<Motorcycle_Controller>();
-        if (!mc || !mc->body) return;
-        target = mc->body->transform();
+        engine::GameObject* shown = mc && mc->body ? nullptr : engine::GameObject::Find("Body");
+        if ((!mc || !mc->body) && !shown) return;
+        target = shown ? shown->transform() : mc->body->transform();
         Snap();
         return;
     }

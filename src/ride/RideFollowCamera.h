@@ -6,7 +6,7 @@
 
 class RideFollowCamera : public engine::Component {
 public:
-    engine::Transform* target = nullptr;  // the frame; the ridden bike's is looked up while it is unset
+    engine::Transform* target = nullptr;  // the frame; the ridden (or watched) bike's is looked up while unset
     float distance = 9;                   // in front of the track plane, toward the camera
     float height = 1.1f;                  // above the frame
     float lead = 0.22f;                   // seconds of the frame's speed looked ahead

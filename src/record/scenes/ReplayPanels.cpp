@@ -94,7 +94,12 @@ GameObject* ChallengerPanel(GamePlayManager* gpm, ReplayControls* controls) {
         engine::log::Error("ride scene: no challenger canvas for the challenger panel");
         return nullptr;
     }
-    GameObject* panel = Dimmer("ChallengerUI", gpm->challengerCanvas->transform(), 0.55f);
+    // While the run is watched: whose run it is, over the map.
+    Transform* canvas = gpm->challengerCanvas->transform();
+    auto* banner = ui::CreateImage("WatchBanner", canvas, {{560, 64}, {0, -56}, {0.5f, 1}, {0.5f, 1}}, kCard);
+    banner->cornerRadius = 32;
+    Label("WatchTitle", banner->transform(), {{520, 56}}, "THE CHALLENGER'S RUN", 30, kGold, true);
+    GameObject* panel = Dimmer("ChallengerUI", canvas, 0.55f);
     Transform* card = Card("ChallengerCard", panel->transform(), {{660, 360}})->transform();
     Label("ChallengerTitle", card, {{600, 60}, {0, 128}}, "THE CHALLENGER'S RUN IS OVER", 34, kGold, true);
     ui::CreateText("ScoreToBeatLabel", card, {{560, 40}, {0, 62}}, "SCORE TO BEAT", 26, kDim);

@@ -114,6 +114,13 @@ Built Build(const TrackData& track, bool chooseBike) {
     loder->startAt = [track](float x) { return StartPosition(track, x); };
     for (const char* name : {"introCam", "Challengercam"}) {
         auto* cam = GameObject::Create(name);
+        // The watched run's views: close on the bike at the start line, then along its run.
+        auto* lens = cam->AddComponent<engine::render::Camera>();
+        lens->fieldOfView = 45;
+        lens->backgroundColor = track.theme.sky;
+        auto* follow = cam->AddComponent<RideFollowCamera>();
+        follow->distance = name[0] == 'i' ? 6.5f : 10;
+        follow->height = name[0] == 'i' ? 0.8f : 1.3f;
         cam->SetActive(false);
         (name[0] == 'i' ? loder->introCam : loder->Challengercam) = cam;
     }

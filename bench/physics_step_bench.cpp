@@ -221,25 +221,35 @@ void BM_InterleavedRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_InterleavedRatio)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-// Prints the ratio of the two at the end.
+// Prints the ratio of the two at the end: under --benchmark_repetitions, the median of the
+// repetitions' own figures (the aggregate rows that follow them are statistics of those rows,
+// a standard deviation among them, not ratios).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_name.function_name != "BM_InterleavedRatio") continue;
+            if (r.run_name.function_name != "BM_InterleavedRatio" || r.run_type != Run::RT_Iteration) continue;
             auto get = [&](const char* k) { return r.counters.count(k) ? static_cast<double>(r.counters.at(k)) : 0.0; };
-            median = get("ratio_median");
-            wrapperUs = get("wrapper_us");
+            medians.push_back(get("ratio_median"));
+            wrapperUs.push_back(get("wrapper_us"));
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (median > 0)
-            std::printf("wrapper / bare Bullet per fixed step: %.3f (target <= 1.25); wrapper %.0f steps/s (target >= 2000)\n",
-                        median, 1e6 / wrapperUs);
+        if (medians.empty()) return;
+        std::printf("wrapper / bare Bullet per fixed step: %.3f (target <= 1.25); wrapper %.0f steps/s (target >= 2000)",
+                    Median(medians), 1e6 / Median(wrapperUs));
+        if (medians.size() > 1) std::printf("; median of %zu repetitions", medians.size());
+        std::printf("\n");
     }
-    double median = 0, wrapperUs = 0;
+
+private:
+    static double Median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+    std::vector<double> medians, wrapperUs;
 };
 
 }  // namespace

@@ -3,8 +3,11 @@
 // in simulated seconds per wall-clock second on one core (target: at least 200). Beside it, in
 // the same run, the bare-Bullet bike rig of the physics step benchmark, in the same unit: the
 // distance between the two is what the game's controller, triggers and scene cost on top of the
-// physics itself.
+// physics itself. BM_RideAgainstRig rides and runs the rig in turns, timed on this thread's CPU
+// clock, so that other load on the machine hits both alike; its ratio (target: at least 0.8) is
+// the figure to compare.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,14 +82,20 @@ void LoadTestRide() {
     engine::Engine::Get().StepFrames(41, kFrame);
 }
 
+}  // namespace
+
 // Rides the loaded track until the finish; the frames it took (kMaxFrames: it did not finish).
-int RideToTheFinish() {
+// Not inlined and outside the anonymous namespace, so that a profiler can collect just the ride:
+// valgrind --tool=callgrind --toggle-collect=RideToTheFinish ride_bench --benchmark_filter=BM_WholeRide
+__attribute__((noinline)) int RideToTheFinish() {
     auto& eng = engine::Engine::Get();
     engine::input::Input::Play(RideScript());
     int frames = 0;
     for (; frames < kMaxFrames && !BodyTrigger::finish; ++frames) eng.Frame(kFrame);
     return frames;
 }
+
+namespace {
 
 void BM_WholeRide(benchmark::State& state) {
     double simulated = 0;
@@ -116,12 +125,55 @@ void BM_BareBulletRig(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBulletRig)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+double ThreadSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Each turn: one whole ride, then the rig for as many simulated seconds; the turn's ratio is the
+// ride's rate over the rig's. Reports the median of the turns.
+void BM_RideAgainstRig(benchmark::State& state) {
+    auto rig = bench_rig::BuildBareRig();
+    for (int i = 0; i < 50; ++i) bench_rig::BareStep(*rig);
+    std::vector<double> ratios;
+    double rideSeconds = 0, rigSeconds = 0, simulated = 0;
+    bool allFinished = true;
+    for (auto _ : state) {
+        LoadTestRide();
+        double t0 = ThreadSeconds();
+        double sim = RideToTheFinish() * kFrame;
+        double t1 = ThreadSeconds();
+        auto steps = static_cast<int>(std::lround(sim / bench_rig::kDt));
+        for (int i = 0; i < steps; ++i) bench_rig::BareStep(*rig);
+        double t2 = ThreadSeconds();
+        allFinished = allFinished && BodyTrigger::finish;
+        ratios.push_back((t2 - t1) / (t1 - t0));
+        rideSeconds += t1 - t0;
+        rigSeconds += t2 - t1;
+        simulated += sim;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    state.counters["ride_sim_s_per_s"] = simulated / rideSeconds;
+    state.counters["rig_sim_s_per_s"] = simulated / rigSeconds;
+    state.counters["finished"] = allFinished ? 1 : 0;
+    engine::Engine::Reset();
+    ResetAllClassState();
+}
+BENCHMARK(BM_RideAgainstRig)->Iterations(9)->Unit(benchmark::kMillisecond);
+
 // Prints the two rates side by side at the end: the median over the repetitions, if any.
 class RateReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration) continue;  // the repetitions' aggregates
+            if (r.run_name.function_name == "BM_RideAgainstRig") {
+                interleaved.push_back(r.counters.at("ratio_median"));
+                if (r.counters.at("finished") < 1) allFinished = false;
+                continue;
+            }
             auto it = r.counters.find("sim_s_per_s");
             if (it == r.counters.end()) continue;
             if (r.run_name.function_name == "BM_WholeRide") {
@@ -139,6 +191,9 @@ public:
             std::printf("whole test ride: %.0f simulated s per wall-clock s (target >= 200)%s\n", Median(ride),
                         allFinished ? "" : "; NOT every ride reached the finish");
         if (!bare.empty()) std::printf("bare-Bullet bike rig: %.0f simulated s per wall-clock s\n", Median(bare));
+        if (!interleaved.empty())
+            std::printf("whole test ride / bare-Bullet rig, interleaved: %.2f (target >= 0.8)%s\n", Median(interleaved),
+                        allFinished ? "" : "; NOT every ride reached the finish");
     }
 
 private:
@@ -146,7 +201,7 @@ private:
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     }
-    std::vector<double> ride, bare;
+    std::vector<double> ride, bare, interleaved;
     bool allFinished = true;
 };
 

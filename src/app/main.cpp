@@ -1,6 +1,10 @@
 // The game's entry: settings and command line, then the window loop or the headless loop.
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +26,10 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+// Taken while the program starts (static initialisation), before main.
+const Clock::time_point g_programStart = Clock::now();
+
 struct Options {
     bool headless = false;
     int frames = -1;  // -1: until quit
@@ -34,6 +42,36 @@ struct Options {
     std::string purchase;
     std::string screenshot;  // PNG of the last frame
     std::string inputScript;
+    bool frameStats = false;
+};
+
+// What tools/frame_times.sh reads: the time from the program's start to the end of its first
+// frame, the frame times after it and the peak memory, printed as one line at the end.
+class FrameStats {
+public:
+    explicit FrameStats(int frames) { times_.reserve(static_cast<size_t>(std::max(frames, 0))); }
+    void FrameDone(Clock::time_point end) {
+        if (first_ < 0) first_ = std::chrono::duration<double>(end - g_programStart).count();
+        else times_.push_back(std::chrono::duration<double, std::milli>(end - last_).count());
+        last_ = end;
+    }
+    void Print(const std::string& renderer) {
+        std::sort(times_.begin(), times_.end());
+        auto at = [&](double q) {
+            return times_.empty() ? 0.0 : times_[std::min(times_.size() - 1, static_cast<size_t>(q * static_cast<double>(times_.size())))];
+        };
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("frames %zu, median %.2f ms, p99 %.2f ms, first frame %.3f s, peak memory %.1f MiB, renderer %s\n",
+                    times_.size() + (first_ < 0 ? 0 : 1), at(0.5), at(0.99), std::max(first_, 0.0),
+                    static_cast<double>(usage.ru_maxrss) / 1024.0, renderer.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    std::vector<double> times_;  // milliseconds, reserved up front: nothing allocated per frame
+    double first_ = -1;
+    Clock::time_point last_;
 };
 
 int RunHeadless(const Options& opt) {
@@ -53,10 +91,12 @@ int RunWindow(const Options& opt) {
         engine::log::Error("{}", e.what());
         return 1;
     }
-    auto last = std::chrono::steady_clock::now();
+    std::unique_ptr<FrameStats> stats;
+    if (opt.frameStats) stats = std::make_unique<FrameStats>(opt.frames);
+    auto last = Clock::now();
     for (int i = 0; (opt.frames < 0 || i < opt.frames) && !eng.quitRequested(); ++i) {
         if (!opt.screenshot.empty() && i == opt.frames - 1) window->RequestScreenshot(opt.screenshot);
-        auto now = std::chrono::steady_clock::now();
+        auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         // A long stall (window drag, debugger) counts as one slow frame, not a burst.
@@ -65,7 +105,9 @@ int RunWindow(const Options& opt) {
         // time however slowly the frames are drawn (a software renderer draws a few a second).
         if (!opt.inputScript.empty()) dt = 1.0 / 60.0;
         eng.Frame(dt);
+        if (stats) stats->FrameDone(Clock::now());
     }
+    if (stats) stats->Print(window->rendererName());
     if (!opt.screenshot.empty() && !window->screenshotSaved()) {
         engine::log::Error("no screenshot was written to {}", opt.screenshot);
         return 1;
@@ -89,6 +131,8 @@ int main(int argc, char** argv) {
     app.add_option("--purchase", opt.purchase, "how store purchases end in this run: ok, fail or cancel");
     app.add_option("--screenshot", opt.screenshot, "with --frames N: write the last frame as a PNG file and exit");
     app.add_option("--input", opt.inputScript, "play a timeline of input (JSON, see input/InputScript.h)");
+    app.add_flag("--frame-stats", opt.frameStats,
+                 "with the window: print the frame times, the time to the first frame and the peak memory at the end");
     CLI11_PARSE(app, argc, argv);
 
     if (!opt.screenshot.empty() && (opt.headless || opt.frames < 1)) {
@@ -135,6 +179,7 @@ int main(int argc, char** argv) {
     int rc = opt.headless ? RunHeadless(opt) : RunWindow(opt);
     engine::Engine::Get().RequestQuit();
     engine::Engine::Get().Frame(0);  // deliver the quit to the components
+    engine::Engine::Get().Frame(0);  // and the destruction their quit hooks asked for (leaving steps)
     engine::store::Preferences::CloseMain();
     engine::store::EncryptedPreferences::CloseMain();
     engine::Engine::Reset();

@@ -19,15 +19,7 @@ void Show(const engine::Handle<engine::GameObject>& go, bool on) {
 }
 }  // namespace
 
-void ErrorMessage::Start() {
-    if (_instance && _instance.get() != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
-    Hide();
-}
+void ErrorMessage::Start() { Hide(); }
 
 void ErrorMessage::Hide() {
     // Offline, the banner stays up with its own line instead of going away.
@@ -54,12 +46,6 @@ void ErrorMessage::Update() {
 void ErrorMessage::ResetCode() {
     analytics_manager::errorNoted = false;
     Hide();
-}
-
-void CheckNotificationHolder::Awake() {
-    engine::GameObject::DontDestroyOnLoad(gameObject());
-    if (engine::Engine::Get().FindObjectsOfType<CheckNotificationHolder>().size() > 1)
-        engine::GameObject::Destroy(gameObject());
 }
 
 void CheckNotificationHolder::Start() {

@@ -2,11 +2,13 @@
 // What the player sees of trouble: the persistent error banner (the recorded error in capitals
 // until dismissed), the notice holder, the notice box's close control and the tips box.
 #include "core/Core.h"
+#include "menu/Singleton.h"
 #include "ui/UI.h"
 
-class ErrorMessage : public engine::Component {
+class ErrorMessage : public PersistentSingleton<ErrorMessage> {
 public:
-    static inline engine::Handle<ErrorMessage> _instance;
+    // The one banner of the process (the store's price labels take its fonts).
+    static inline engine::Handle<ErrorMessage>& _instance = Instance;
 
     engine::Handle<engine::ui::Text> message;
     engine::Handle<engine::GameObject> messageBox;
@@ -27,10 +29,9 @@ private:
 };
 
 // Holds the notice slot's box; shows nothing on its own (the banner is what the player sees).
-class CheckNotificationHolder : public engine::Component {
+class CheckNotificationHolder : public PersistentSingleton<CheckNotificationHolder> {
 public:
     engine::Handle<engine::ui::Text> msgText;
-    void Awake() override;
     void Start() override;
     void Update() override;
 };

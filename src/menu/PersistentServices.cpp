@@ -6,7 +6,10 @@
 #include "menu/analytics_manager.h"
 
 void BuildPersistentServices() {
-    engine::GameObject::Create("TimeChecker")->AddComponent<TimeChecker>();
-    engine::GameObject::Create("analytics_manager")->AddComponent<analytics_manager>();
-    BuildErrorOverlays();
+    // Built once per process: a scene that comes again finds them alive and brings none, so no
+    // second clock fetch goes out. (A copy that arrives anyway removes itself, see Singleton.h.)
+    if (!TimeChecker::Instance) engine::GameObject::Create("TimeChecker")->AddComponent<TimeChecker>();
+    if (!analytics_manager::Instance)
+        engine::GameObject::Create("analytics_manager")->AddComponent<analytics_manager>();
+    if (!ErrorMessage::Instance || !CheckNotificationHolder::Instance) BuildErrorOverlays();
 }

@@ -1,5 +1,5 @@
 #pragma once
 // The services that live for the whole run: the server clock, the analytics manager, the error
-// banner and the notice holder. Every scene that may come first brings them; a copy that arrives
-// with a later scene removes itself.
+// banner and the notice holder. Every scene that may come first calls this; it builds those not
+// alive yet.
 void BuildPersistentServices();

@@ -4,13 +4,10 @@
 #include "ServerCommunication/WebURL.h"
 #include "menu/Notices.h"
 
-void TimeChecker::Awake() {
+void TimeChecker::InstanceAwake() {
     isServerReady = false;
     oneSecondTimespan = 1.0;
     if (!servetTimeStart) StartCoroutine(GetServerTime());
-    engine::GameObject::DontDestroyOnLoad(gameObject());
-    // A copy that arrives with a later scene leaves; its own fetch goes with it unapplied.
-    if (engine::Engine::Get().FindObjectsOfType<TimeChecker>().size() > 1) engine::GameObject::Destroy(gameObject());
 }
 
 void TimeChecker::OnApplicationFocus(bool hasFocus) {

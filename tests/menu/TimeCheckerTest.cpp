@@ -1,6 +1,9 @@
-// The server clock: fetch, local advance in game time, failures and the second copy.
+// The server clock: fetch, local advance in game time, failures, and one clock per process.
 #include "GameFixture.h"
+#include "menu/MainmenuManager.h"
+#include "menu/SceneList.h"
 #include "menu/TimeChecker.h"
+#include "net/HttpClient.h"
 
 namespace {
 
@@ -53,19 +56,39 @@ TEST_F(TimeCheckerTest, TwoFocusRegainsDuringAFetchStartOne) {
     EXPECT_TRUE(clock->servetTimeStart);
 }
 
-TEST_F(TimeCheckerTest, ASecondClockLeavesTheFirstRunning) {
+TEST_F(TimeCheckerTest, ASecondClockLeavesAtOnceWithoutTouchingTheFirst) {
     auto* first = MakeClock();
     ASSERT_TRUE(StepUntil([] { return TimeChecker::isServerReady; }));
+    size_t inFlight = engine::net::HttpClient::Instance().inFlight();
     engine::Handle<engine::GameObject> second(MakeClock("TimeChecker2")->gameObject());
-    EXPECT_FALSE(TimeChecker::isServerReady) << "the arriving copy lowers the flag before it goes";
+    EXPECT_TRUE(TimeChecker::isServerReady);
+    EXPECT_EQ(engine::net::HttpClient::Instance().inFlight(), inFlight) << "the copy sent a fetch of its own";
     Step();
     EXPECT_FALSE(second);
+    EXPECT_EQ(TimeChecker::Instance.get(), first);
     auto t = TimeChecker::timeNow;
     Step(120, 1.0 / 60.0);
     EXPECT_EQ(TimeChecker::timeNow, t.AddSeconds(2)) << "the first keeps stepping";
-    eng().SendApplicationFocus(true);
-    ASSERT_TRUE(StepUntil([] { return TimeChecker::isServerReady; }));
-    EXPECT_TRUE(first->isActiveAndEnabled());
+}
+
+TEST_F(TimeCheckerTest, TwoMenuLoadsLeaveOneClockAndTheFlagUp) {
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene("Mainmenu");
+    ASSERT_TRUE(StepUntil([] { return TimeChecker::isServerReady && MainmenuManager::is_daily_bonus_checked; }));
+    ASSERT_TRUE(StepUntil([] { return engine::net::HttpClient::Instance().inFlight() == 0; }));
+    TimeChecker* clock = eng().FindObjectOfType<TimeChecker>();
+    // A clock request now would hang, and show as one in flight.
+    server->faults().Set("time_now/", gameserver::Fault::Stall);
+    engine::SceneManager::LoadScene("Mainmenu");
+    Step();
+    EXPECT_TRUE(TimeChecker::isServerReady);
+    Step(5);
+    EXPECT_EQ(eng().FindObjectsOfType<TimeChecker>().size(), 1u);
+    EXPECT_EQ(eng().FindObjectOfType<TimeChecker>(), clock);
+    EXPECT_TRUE(TimeChecker::isServerReady);
+    EXPECT_FALSE(clock->servetTimeStart);
+    EXPECT_EQ(engine::net::HttpClient::Instance().inFlight(), 0u) << "a second clock request went out";
+    server->faults().Clear("time_now/");
 }
 
 }  // namespace

@@ -164,6 +164,7 @@ void GameObject::ReparentTo(Transform* newParent, bool worldPositionStays) {
         eng.DetachRoot(this);
     }
     transform_.parent_ = newParent;
+    transform_.MarkWorldStale();  // its world values were its old parent's
     if (newParent) {
         newParent->children_.push_back(&transform_);
         scene_ = newParent->gameObject()->scene_;

@@ -21,16 +21,23 @@ void Transform::SetLocalScale(const Vector3& s) {
     Touch();
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* c : children_) c->MarkWorldStale();
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+void Transform::RefreshWorld() const {
+    if (!parent_) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const WorldPose& p = parent_->World();
+        // The parent's TransformPoint of the local position, its rotation times ours, normalised.
+        world_.position = p.position + p.rotation * Vector3::Scale(p.scale, localPosition_);
+        world_.rotation = (p.rotation * localRotation_).normalized();
+        world_.scale = Vector3::Scale(p.scale, localScale_);
+    }
+    worldStale_ = false;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -47,12 +54,14 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), p);
+    const WorldPose& w = World();
+    return w.position + w.rotation * Vector3::Scale(w.scale, p);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    Vector3 local = Quaternion::Inverse(rotation()) * (p - position());
-    Vector3 s = lossyScale();
+    const WorldPose& w = World();
+    Vector3 local = Quaternion::Inverse(w.rotation) * (p - w.position);
+    Vector3 s = w.scale;
     auto safe = [](float v, float d) { return std::abs(d) > 1e-9f ? v / d : 0.0f; };
     return {safe(local.x, s.x), safe(local.y, s.y), safe(local.z, s.z)};
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, with the ordered child
-// list. World values are computed on demand by walking the parents; scenes are shallow enough.
+// list. World values are kept once computed, until a write to the transform or to one of its
+// parents (or a re-parenting) marks it and everything below it stale; they are the same
+// products of the parents' world values and the local ones, in the same order, as computing
+// them afresh, so a cached pose equals a fresh one bit for bit.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,10 +32,10 @@ public:
     void SetLocalScale(const Vector3& s);
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
+    Vector3 position() const { return World().position; }
+    Quaternion rotation() const { return World().rotation; }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return World().scale; }
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& q);
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
@@ -71,7 +74,23 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    void Touch() { ++version_; }
+    // Every write: a new version, and the world values of this transform and those below it stale.
+    void Touch() {
+        ++version_;
+        MarkWorldStale();
+    }
+    void MarkWorldStale();
+
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const WorldPose& World() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -80,6 +99,10 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    // Stale implies every descendant stale too (a fresh transform has fresh parents), which lets
+    // the marking stop at the first stale one.
+    mutable bool worldStale_ = true;
+    mutable WorldPose world_{};
 };
 
 }  // namespace engine

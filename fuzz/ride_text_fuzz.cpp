@@ -42,11 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(RideText::KnownMark(m.recordFun));
         Check(std::isfinite(m.time) && m.time >= 0 && m.time <= RideText::kMaxMarkGap);
     }
-    // Written again and read back: the same samples and, up to one per sample, the same marks.
+    // Written again and read back: the same samples and the same marks.
     auto again = RideText::Parse(RideText::Write(ride->marks, positions, rotations));
     Check(again.has_value() && !again->problems.any());
     Check(again->samples.size() == ride->samples.size());
-    Check(again->marks.size() == std::min(ride->marks.size(), ride->samples.size()));
+    Check(again->marks.size() == ride->marks.size());
+    for (size_t i = 0; i < again->marks.size(); ++i)
+        Check(again->marks[i].recordFun == ride->marks[i].recordFun && again->marks[i].time == ride->marks[i].time);
     for (size_t k = 0; k < again->samples.size(); ++k)
         for (size_t p = 0; p < RideText::kParts; ++p) {
             Check(again->samples[k].position[p].x == ride->samples[k].position[p].x);

@@ -44,7 +44,7 @@ void AppendMark(std::string& out, const recordInput& m) {
 std::string Write(const std::vector<recordInput>& marks, const std::vector<engine::Vector3>& positions,
                   const std::vector<engine::Vector3>& rotations) {
     const size_t samples = std::min(positions.size(), rotations.size()) / kParts;
-    const size_t written = std::min(marks.size(), samples);
+    const size_t written = marks.size();
     std::string out;
     out.reserve(64 + written * 32 + samples * kVectorsPerSample * 36);
     out += "[[";

@@ -50,8 +50,8 @@ bool KnownMark(int recordFun);
 std::string Number(float value);
 
 // The ride text of the recorded lists: positions and rotations hold five entries per sample,
-// in step. Every sample is written; of the marks, the first min(marks, samples) are written and
-// the rest dropped. No marks give "[]" as element 0.
+// in step. Every sample and every mark is written (a ride's marks may outnumber its samples:
+// a burst of trick changes within one sample); no marks give "[]" as element 0.
 std::string Write(const std::vector<recordInput>& marks, const std::vector<engine::Vector3>& positions,
                   const std::vector<engine::Vector3>& rotations);
 

@@ -30,7 +30,7 @@ std::string Vectors(int k) {
     return out;
 }
 
-TEST(RideTextTest, WritesTheMarksThatHaveASampleAndEverySample) {
+TEST(RideTextTest, WritesEveryMarkAndEverySample) {
     const std::vector<recordInput> five = {{0, -1}, {0.25f, -9}, {1.5f, 4}, {0.125f, -1}, {2, -10}};
     struct Case {
         const char* name;
@@ -40,8 +40,9 @@ TEST(RideTextTest, WritesTheMarksThatHaveASampleAndEverySample) {
     };
     const Case cases[] = {
         {"one sample, the opening mark", 1, 1, "[[{\"time\":0,\"recordFun\":-1}],[" + Vectors(0) + "]]"},
-        {"three samples, five marks: the first three", 5, 3,
-         "[[{\"time\":0,\"recordFun\":-1},{\"time\":0.25,\"recordFun\":-9},{\"time\":1.5,\"recordFun\":4}],[" +
+        {"three samples, five marks: all five", 5, 3,
+         "[[{\"time\":0,\"recordFun\":-1},{\"time\":0.25,\"recordFun\":-9},{\"time\":1.5,\"recordFun\":4},"
+         "{\"time\":0.125,\"recordFun\":-1},{\"time\":2,\"recordFun\":-10}],[" +
              Vectors(0) + "," + Vectors(1) + "," + Vectors(2) + "]]"},
         {"five samples, three marks: all three", 3, 5,
          "[[{\"time\":0,\"recordFun\":-1},{\"time\":0.25,\"recordFun\":-9},{\"time\":1.5,\"recordFun\":4}],[" +

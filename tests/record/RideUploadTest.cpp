@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "menu/MainmenuManager.h"
 #include "menu/analytics_manager.h"
+#include "record/RecordJson.h"
 #include "record/RideText.h"
 #include "record/RideUploads.h"
 #include "server/AccountTestHelpers.h"
@@ -87,6 +88,34 @@ TEST_F(RideUploadTest, ARideLeftFromAnEarlierRunGoesUpOnceSignedIn) {
     WebServices::login_status = true;
     ASSERT_TRUE(StepUntil([] { return RideUploads::PendingFiles().empty(); }));
     EXPECT_EQ(RidesOnServer(), 1);
+}
+
+TEST_F(RideUploadTest, TheOlderUploadPaysAConfirmedWinOnly) {
+    struct Case {
+        const char* name;
+        int win;
+        bool serverUp;
+        int cash, coupons;  // after
+    };
+    const Case cases[] = {{"a win taken", 1, true, 1090, 7}, {"a loss taken", 0, true, 1000, 5}, {"a win, server down", 1, false, 1000, 5}};
+    auto* holder = engine::GameObject::Create("holder")->AddComponent<RecordJson>();
+    holder->SetEnabled(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MM::cash = 1000;
+        MM::coupen = 5;
+        MM::myOnlineReward = 90;
+        MM::winOrLossOnlinePlay = c.win;
+        MM::onlineRunInfo = "summary";
+        if (!c.serverUp) server->faults().Set("saveride_new/", Fault::Http500);
+        holder->StartCoroutine(holder->SendToServer(RideText::Write({{0, -1}}, std::vector<engine::Vector3>(5), std::vector<engine::Vector3>(5))));
+        EXPECT_TRUE(RecordJson::sendReadData);
+        ASSERT_TRUE(StepUntil([] { return MM::onlineRunInfo.empty(); })) << "the summary is let go in every case";
+        EXPECT_FALSE(RecordJson::sendReadData);
+        EXPECT_EQ(MM::cash, c.cash);
+        EXPECT_EQ(MM::coupen, c.coupons);
+        server->faults().Clear("saveride_new/");
+    }
 }
 
 }  // namespace

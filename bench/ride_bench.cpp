@@ -86,7 +86,7 @@ void LoadTestRide() {
 
 // Rides the loaded track until the finish; the frames it took (kMaxFrames: it did not finish).
 // Not inlined and outside the anonymous namespace, so that a profiler can collect just the ride:
-// valgrind --tool=callgrind --toggle-collect=RideToTheFinish ride_bench --benchmark_filter=BM_WholeRide
+// valgrind --tool=callgrind --toggle-collect='RideToTheFinish*' ride_bench --benchmark_filter=BM_WholeRide
 __attribute__((noinline)) int RideToTheFinish() {
     auto& eng = engine::Engine::Get();
     engine::input::Input::Play(RideScript());

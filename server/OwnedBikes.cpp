@@ -104,7 +104,10 @@ std::optional<nlohmann::ordered_json> RecordOf(int shopIndex) {
 }
 
 void Owe(Sql& sql, std::int64_t account, int shopIndex) {
-    sql.Run("INSERT INTO owed_bikes (account_id, shop_index) VALUES (?1, ?2)", account, shopIndex);
+    // Owed once: winning the step again before fetching the bike owes no second one.
+    sql.Run("INSERT INTO owed_bikes (account_id, shop_index) SELECT ?1, ?2 WHERE NOT EXISTS "
+            "(SELECT 1 FROM owed_bikes WHERE account_id = ?1 AND shop_index = ?2)",
+            account, shopIndex);
 }
 
 bool TakeOwed(Sql& sql, std::int64_t account, int shopIndex) {

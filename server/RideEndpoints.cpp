@@ -5,7 +5,12 @@
 //
 // The client signs a result with the cash it expects to have after the ride's reward, so the
 // server checks the signature against the reward it computes itself from what is sent: a result
-// that does not match the server's own account is refused.
+// that does not match the server's own account is refused. Beyond the signature the server
+// checks what it can know itself: the subscription comes from the account (the form's flag is
+// only read for its presence), each endpoint takes only its own game modes, a longest stoppie
+// above what the ride accepts is refused, series steps are won in order, and a reward bike is
+// handed out only once the winning step's result has made it owed.
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <cmath>
@@ -61,14 +66,14 @@ std::vector<long long> ScoreRewards(long long score, bool subscribed) {
     return out;
 }
 
-// A reward bike's claim, sent at the finish of the winning ride before its result: the rider
-// must stand at the step before the one that wins it.
-struct RewardBikeStep {
-    int shopIndex;
-    const char* column;
-    int stepBefore;
-};
-constexpr RewardBikeStep kRewardBikes[] = {{19, "challenge_series", 2}, {17, "challenge_series", 5}, {20, "chopper_series", 8}};
+// The reward bikes: given only when a won series step owes them (see SeriesResult).
+constexpr int kRewardBikes[] = {19, 17, 20};
+
+// The game modes whose results "scoreupdate_v2/" takes: story run, challenger battle, longest
+// stoppie, crash test.
+constexpr int kScoreModes[] = {10, 11, 12, 13};
+// The longest stoppie the ride accepts as valid; a longer one is uploaded by no honest client.
+constexpr long long kLongestValidStoppie = 580;
 
 struct SeriesStep {
     int mode, reward, step, bike;
@@ -89,14 +94,20 @@ const SeriesStep* FindStep(const SeriesStep (&table)[N], long long mode) {
 Reply SeriesResult(ServerContext& ctx, Call& call, Sql& sql, const SeriesStep* step, const char* column,
                    const char* member) {
     if (!step) return Reply::Result("unknown series step");
+    // Steps are won in order; one already won may be ridden again.
+    const std::int64_t before = Profile(sql, *call.account, column);
+    if (step->step > before + 1) {
+        Log()->info("account {}: series step {} refused, only {} done", *call.account, step->step, before);
+        return Reply::Result("step not open");
+    }
     std::int64_t cash = Profile(sql, *call.account, "cash");
     std::string text = std::to_string(cash + step->reward + step->mode) + ctx.signingKey + std::to_string(step->step);
     if (!ConstantTimeEquals(Md5Hex(text), call.Field("hashid"))) return Reply::Result("hash mismatch");
     cash += step->reward;
     SetProfile(sql, *call.account, "cash", cash);
-    std::int64_t done = std::max<std::int64_t>(Profile(sql, *call.account, column), step->step);
+    std::int64_t done = std::max<std::int64_t>(before, step->step);
     SetProfile(sql, *call.account, column, done);
-    // The ride asks for its reward bike at the finish, usually before this result arrives.
+    // The ride asks for its reward bike once this result has been accepted.
     if (step->bike && !bikes::Given(sql, *call.account, step->bike)) bikes::Owe(sql, *call.account, step->bike);
     Log()->info("account {} won series step {} (mode {})", *call.account, step->step, step->mode);
     Reply reply = Reply::Result("success");
@@ -119,9 +130,11 @@ void RegisterRideEndpoints(Routes& routes) {
                     auto mode = IntField(call, "gamemode");
                     auto score = IntField(call, "score");
                     auto coupons = IntField(call, "rentedbikecoupon");
-                    auto subscribed = IntField(call, "isSubscribed");
-                    if (!mode || !score || !coupons || !subscribed || *score < 0 || *coupons < 0)
+                    auto subscribedField = IntField(call, "isSubscribed");
+                    if (!mode || !score || !coupons || !subscribedField || *score < 0 || *coupons < 0)
                         return Reply::Result("fields wrong");
+                    if (std::find(std::begin(kScoreModes), std::end(kScoreModes), *mode) == std::end(kScoreModes))
+                        return Reply::Result("wrong game mode");
                     // The stoppie result and the score result send their fields in different orders.
                     const bool ordered =
                         *mode == 12 ? InOrder(call, {"gyrovalue", "longeststoppie", "rentedbikecoupon", "score", "gamemode",
@@ -130,19 +143,27 @@ void RegisterRideEndpoints(Routes& routes) {
                     if (!ordered) return Reply::Result("fields wrong");
                     const std::int64_t id = *call.account;
                     std::int64_t cash = Profile(sql, id, "cash");
+                    const bool subscribed = Profile(sql, id, "subscribed") != 0;
                     const std::string& hash = call.Field("hashid");
                     std::optional<long long> reward;
                     if (*mode == 12) {
                         auto longest = IntField(call, "longeststoppie");
                         auto gyro = IntField(call, "gyrovalue");
                         if (!longest || !gyro) return Reply::Result("fields wrong");
+                        if (*score > kLongestValidStoppie || *longest > kLongestValidStoppie) {
+                            Log()->info("account {}: a stoppie of {} (record {}) is beyond the ride's limit", id, *score, *longest);
+                            return Reply::Result("stoppie too long");
+                        }
                         long long cashForSend = cash + *score;
                         std::string text = std::to_string(cashForSend + *score + *mode) + ctx.signingKey +
                                            std::to_string(*coupons) + std::to_string(*longest) + std::to_string(*gyro);
                         if (ConstantTimeEquals(Md5Hex(text), hash)) reward = *score;
                         if (reward) SetProfile(sql, id, "longest_stoppie", std::max<std::int64_t>(*longest, *score));
                     } else {
-                        for (long long r : ScoreRewards(*score, *subscribed == 1)) {
+                        // The crash test pays 7 per crash point; the others score / 250.
+                        const std::vector<long long> rewards =
+                            *mode == 13 ? std::vector<long long>{*score * 7} : ScoreRewards(*score, subscribed);
+                        for (long long r : rewards) {
                             std::string text = std::to_string(cash + r + *score + *mode) + ctx.signingKey +
                                                std::to_string(*coupons);
                             if (ConstantTimeEquals(Md5Hex(text), hash)) {
@@ -222,15 +243,13 @@ void RegisterRideEndpoints(Routes& routes) {
                     std::int64_t cash = Profile(sql, id, "cash");
                     std::optional<nlohmann::ordered_json> record;
                     const int shopIndex = static_cast<int>(*index);
-                    const RewardBikeStep* reward = nullptr;
-                    for (const auto& r : kRewardBikes)
-                        if (r.shopIndex == shopIndex) reward = &r;
-                    if (bikes::TakeOwed(sql, id, shopIndex)) {
-                        record = bikes::RecordOf(shopIndex);
-                        bikes::MarkGiven(sql, id, shopIndex);
-                    } else if (reward) {
-                        if (bikes::Given(sql, id, shopIndex) || Profile(sql, id, reward->column) < reward->stepBefore)
+                    const bool rewardBike =
+                        std::find(std::begin(kRewardBikes), std::end(kRewardBikes), shopIndex) != std::end(kRewardBikes);
+                    if (rewardBike) {
+                        if (bikes::Given(sql, id, shopIndex) || !bikes::TakeOwed(sql, id, shopIndex)) {
+                            Log()->info("account {}: reward bike {} is not owed", id, shopIndex);
                             return Reply::Result("not for sale");
+                        }
                         record = bikes::RecordOf(shopIndex);
                         bikes::MarkGiven(sql, id, shopIndex);
                     } else if (auto shop = bikes::ForCash(static_cast<int>(*index))) {

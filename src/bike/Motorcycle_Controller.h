@@ -247,7 +247,16 @@ public:
     // False when the wear is what it was at the ride's start; otherwise starts the wear upload,
     // which calls the ride manager's main-menu exit again when it ends.
     bool IsBIkeHealthUpdated();
+    // The reward-bike request: sent once the ride's result has been accepted (the server owes
+    // the bike from then on); when the result was not saved it waits to be sent again with it.
     engine::Routine RewardBike(int bikeNum);
+    // What became of each of the finished ride's uploads. Failed covers a transport failure and
+    // a refusal; a reply accepted but cut short counts as saved (the server took the ride).
+    enum class Upload { None, Sending, Saved, Failed };
+    Upload resultUpload = Upload::None, wearUpload = Upload::None, rewardBikeUpload = Upload::None;
+    bool UploadsFailed() const;
+    // Sends every failed upload again: the result with the digest it was first sent with.
+    void SendAgain();
     // After the double-reward advertisement: twice the reward, and the upload signed for it.
     void HandleDoubleCoinResult(bool result);
     void DoubleCoinNow() {}
@@ -312,6 +321,9 @@ private:
     void BindKeysToButtons();
     void TakeHud();
 
+    std::function<engine::Routine()> resultAgain_;  // the result upload as first started
+    int rewardBikeNum_ = 0;
+    bool continued_ = false;  // the continue control has dispatched the uploads
     bool keysBound_ = false;
     bool topSpeedLight_ = false;  // the top-speed light is on
 };

@@ -4,8 +4,10 @@
 //
 // Every result upload ends by raising MainmenuManager::continueStory, whether the reply was
 // accepted, refused or garbled or the transport failed (a stalled request ends through the
-// transport time-out), and the wear and reward-bike requests clear their sending flags in every
-// case: the ride manager waits for exactly these to let the player leave.
+// transport time-out), and the wear and reward-bike requests clear their sending flags however
+// their routines end: the ride manager waits for exactly these. What became of each upload is
+// kept (resultUpload, wearUpload, rewardBikeUpload), so a ride that was not saved is told on the
+// finish panel and can be sent again; the wear counts as sent only once the server accepted it.
 #include <fmt/format.h>
 
 #include "Localisation/LocalisationSystem.h"
@@ -40,33 +42,62 @@ std::string WearText(float wear) { return engine::FormatNumber(wear); }
 }  // namespace
 
 void Motorcycle_Controller::ContinueAfterFinish() {
-    if (hashString.empty()) return;
+    // Once per ride: a second press would hash the digest again and upload twice.
+    if (hashString.empty() || continued_) return;
+    continued_ = true;
     const int mode = MainmenuManager::gameMode;
     auto digest = [this] { return hashString = WebServices::Md5Sum(hashString); };
-    if (mode == 12) StartCoroutine(ScoreUpdateNew(longStoppie, digest()));
-    else if (mode == 10 || (mode == 11 && score > MainmenuManager::challengerScore)) StartCoroutine(ScoreUpdate(score, digest()));
-    else if ((mode >= 20 && mode <= 22) || (mode >= 30 && mode <= 32)) {
+    if (mode == 12) {
+        resultAgain_ = [this, stoppie = longStoppie, d = digest()] { return ScoreUpdateNew(stoppie, d); };
+    } else if (mode == 10 || (mode == 11 && score > MainmenuManager::challengerScore)) {
+        resultAgain_ = [this, s = score, d = digest()] { return ScoreUpdate(s, d); };
+    } else if ((mode >= 20 && mode <= 22) || (mode >= 30 && mode <= 32)) {
         digest();
-        StartCoroutine(ScoreUpdateOfChallengeSeries());
+        resultAgain_ = [this] { return ScoreUpdateOfChallengeSeries(); };
     } else if (mode >= 50 && mode <= 59) {
         digest();
-        StartCoroutine(ScoreUpdateChopperSeries());
+        resultAgain_ = [this] { return ScoreUpdateChopperSeries(); };
     }
     // The event uploads (100, 101) come with the event scoring.
+    if (resultAgain_) StartCoroutine(resultAgain_());
     GamePlayManager::bikehealthSending = true;
     StartCoroutine(BikeHealthUpdate());
+}
+
+bool Motorcycle_Controller::UploadsFailed() const {
+    return resultUpload == Upload::Failed || wearUpload == Upload::Failed || rewardBikeUpload == Upload::Failed;
+}
+
+void Motorcycle_Controller::SendAgain() {
+    // The result first: a reward bike waits for it.
+    if (resultUpload == Upload::Failed && resultAgain_) {
+        MainmenuManager::continueStory = false;
+        resultUpload = Upload::Sending;
+        StartCoroutine(resultAgain_());
+    }
+    if (wearUpload == Upload::Failed) {
+        GamePlayManager::bikehealthSending = true;
+        StartCoroutine(BikeHealthUpdate());
+    }
+    if (rewardBikeUpload == Upload::Failed) {
+        GamePlayManager::rewardBikeSending = true;
+        StartCoroutine(RewardBike(rewardBikeNum_));
+    }
 }
 
 engine::Routine Motorcycle_Controller::ResultUpload(engine::net::Request request, int refusedCode,
                                                     std::function<void(const Reply&)> apply) {
     const std::string url = request.url();
+    resultUpload = Upload::Sending;
     co_await request;
     engine::log::Debug("ride result: {} answered {}", url, request.responseCode());
+    resultUpload = Upload::Failed;
     if (request.failed()) {
         TransportFailed("ride result", request);
     } else {
         Reply reply(request);
         if (reply.succeeded()) {
+            resultUpload = Upload::Saved;
             try {
                 apply(reply);
             } catch (const engine::RoutineStop&) {
@@ -151,10 +182,14 @@ bool Motorcycle_Controller::IsBIkeHealthUpdated() {
 }
 
 engine::Routine Motorcycle_Controller::BikeHealthUpdate() {
+    SendingFlag sending(GamePlayManager::bikehealthSending);
     std::shared_ptr<BikeObject> bike = LoderClass::bikeObj;
+    bool saved = false;
     if (bike) {
+        wearUpload = Upload::Sending;
+        const float sentWear = bike->bikeHealth;
         const std::string bikeNo = N(bike->bikeNo);
-        const std::string wear = WearText(bike->bikeHealth);
+        const std::string wear = WearText(sentWear);
         auto request = Web::FormWithLogin(WebURL::bike_health,
                                           {{"bikehealth", wear},
                                            {"bikeNo", bikeNo},
@@ -163,24 +198,41 @@ engine::Routine Motorcycle_Controller::BikeHealthUpdate() {
         if (request.failed()) TransportFailed("bike wear", request);
         else if (Reply reply(request); !reply.succeeded())
             engine::log::Warn("bike wear: the server refused the report: {}", reply.JsonText("result").value_or("no result"));
+        else
+            saved = true;
+        // Only a wear the server took counts as sent; otherwise the next exit still has it to send.
+        if (saved) startBikeHealth = sentWear;
+        wearUpload = saved ? Upload::Saved : Upload::Failed;
     } else {
         engine::log::Warn("bike wear: no current bike to report");
+        saved = true;  // nothing to lose
     }
-    GamePlayManager::bikehealthSending = false;
-    // Recorded as sent whatever the outcome: the main-menu exit then finds nothing new to send
-    // (the wear goes up once per ride), and a failed upload never blocks the way to the menu.
-    if (bike) startBikeHealth = bike->bikeHealth;
+    sending.Lower();
     if (isCallFromBikeUpdate) {
         isCallFromBikeUpdate = false;
-        if (auto* manager = FindSceneComponent<GamePlayManager>("GameplayManager")) manager->LoadMainMenu();
+        if (auto* manager = FindSceneComponent<GamePlayManager>("GameplayManager")) {
+            if (saved) manager->LoadMainMenu();
+            else manager->WearNotSaved();
+        }
     }
 }
 
 // --- Reward bike ---------------------------------------------------------------------------------
 
 engine::Routine Motorcycle_Controller::RewardBike(int bikeNum) {
+    SendingFlag sending(GamePlayManager::rewardBikeSending);
+    rewardBikeNum_ = bikeNum;
+    rewardBikeUpload = Upload::Sending;
+    // The server owes the bike once it has the winning result: ask after that was accepted.
+    while (resultUpload == Upload::None || resultUpload == Upload::Sending) co_await engine::NextFrame{};
+    if (resultUpload != Upload::Saved) {
+        engine::log::Warn("reward bike {}: not asked for, the ride's result was not saved", bikeNum);
+        rewardBikeUpload = Upload::Failed;
+        co_return;
+    }
     auto request = Web::FormWithLogin(WebURL::buy_bike, {{"shopbikeindex", N(bikeNum)}});
     co_await request;
+    rewardBikeUpload = Upload::Failed;
     if (request.failed()) {
         CheckNotification::notiMsg = LocalisationSystem::GetLocalisedString("cant_connect");
         TransportFailed("reward bike", request);
@@ -191,6 +243,7 @@ engine::Routine Motorcycle_Controller::RewardBike(int bikeNum) {
             record.erase("result");
             record.erase("Cash");
             MainmenuManager::bikePurchaseList.push_back(std::make_shared<BikeObject>(BikeObject::FromJson(record)));
+            rewardBikeUpload = Upload::Saved;
             MainmenuManager::storyModeBike = static_cast<int>(MainmenuManager::bikePurchaseList.size()) - 1;
             engine::store::Preferences::Main().SetInt("storyModeBike", MainmenuManager::storyModeBike);
         } else {
@@ -198,7 +251,6 @@ engine::Routine Motorcycle_Controller::RewardBike(int bikeNum) {
             CheckNotification::notiMsg = LocalisationSystem::GetLocalisedString("cant_connect");
         }
     }
-    GamePlayManager::rewardBikeSending = false;
 }
 
 // --- Double reward -------------------------------------------------------------------------------

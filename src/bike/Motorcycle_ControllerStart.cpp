@@ -14,6 +14,7 @@
 #include "physics/Collider.h"
 #include "physics/Physics.h"
 #include "render/ParticleEmitter.h"
+#include "ride/GamePlayManager.h"
 #include "ride/StoryModeScript.h"
 #include "store/Preferences.h"
 #include "ui/EventSystem.h"
@@ -95,7 +96,18 @@ void Motorcycle_Controller::Start() {
         if (auto* t = challengeCompleteUI->GetComponentInChildren<ui::Text>(true)) t->text = goal;
         challengeCompleteUI->SetActive(true);
     }
-    if (mode == 10 && runNo < 15) mapLength /= 2;
+    // Track length. A story run that finishes at a checkpoint measures its progress to that
+    // checkpoint, so its 100 % end and its finish line agree. The first ride's lesson keeps half
+    // the map (its bar fills at twice the progress, over the whole map).
+    if (mode == 10 && runNo == 0) {
+        mapLength /= 2;
+    } else if (const char* finish = mode == 10 ? GamePlayManager::StoryFinishCheckpoint(runNo) : nullptr) {
+        GameObject* cp = FindSceneObject(finish);
+        engine::Transform* model = body ? body->transform()->parent() : nullptr;
+        // The models stand on their holder at the start line.
+        if (cp && model && model->parent())
+            mapLength = static_cast<int>(cp->transform()->position().x - model->parent()->position().x);
+    }
     if (mode == 50 || mode == 56) mapLength = static_cast<int>(static_cast<float>(mapLength) * 0.6f);
     if (mode == 55) mapLength = static_cast<int>(static_cast<float>(mapLength) * 0.4f);
 

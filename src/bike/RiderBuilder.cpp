@@ -270,6 +270,11 @@ RiderTargets RiderBuilder::TargetsFromJson(const Json& j) {
     return t;
 }
 
+RiderSkeleton RiderBuilder::Skeleton() {
+    auto file = NodeBuilder::ReadFile(RiderFile());
+    return file && file->is_object() ? ReadDimensions(Sub(*file, "skeleton")).bones : RiderSkeleton{};
+}
+
 RiderGearLooks RiderBuilder::LoadGearLooks() {
     RiderGearLooks looks;
     auto file = NodeBuilder::ReadFile(RiderFile());
@@ -294,7 +299,7 @@ bool RiderBuilder::Build(GameObject* player, const RiderTargets& targets) {
         engine::log::Warn("rider on '{}': the {} are out of reach",
                           player->transform()->parent() && player->transform()->parent()->parent()
                               ? player->transform()->parent()->parent()->name() : player->name(),
-                          a.armReaches ? "pegs" : "bars");
+                          !a.armReaches && !a.legReaches ? "bars and pegs" : a.armReaches ? "pegs" : "bars");
 
     GameObject* hips = Bone("Hips", player, {}, 0, d.hipMass);
     Capsule(hips, nb, "suit", d.hipRadius, d.hipWidth + 2 * d.hipRadius, {}, 2, true);

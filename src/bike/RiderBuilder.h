@@ -37,6 +37,8 @@ public:
     static bool Build(engine::GameObject* player, const RiderTargets& targets);
     // The targets of a model file's "rider" entry: {"grip": [x, y], "peg": [x, y], "lean": deg, "headTilt": deg}.
     static RiderTargets TargetsFromJson(const nlohmann::json& j);
+    // The bone lengths of the rider file (the defaults when it cannot be read).
+    static RiderSkeleton Skeleton();
     // The gear lists of the rider file; empty lists when it cannot be read.
     static RiderGearLooks LoadGearLooks();
     // The bone names, parents first.

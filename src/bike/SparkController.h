@@ -1,7 +1,8 @@
 #pragma once
-// On the bike's scrape colliders (the 12's bar): sparks while the bar slides on the ground, and a
-// count of how long it scraped. Every 0.4 s of scraping adds one (two on "bike_col"); the physics
-// step turns a count above 8 into a crash and brakes the rear wheel while the bar touches.
+// On the bike's scrape colliders (the 12's bar, the belly "bike_col"): sparks while they slide on
+// the ground, and a count of how long they scraped. Every 0.4 s of scraping adds one (two on
+// "bike_col"); the physics step turns a count above 8 into a crash and brakes the rear wheel
+// while a scrape lasts.
 #include "core/Core.h"
 
 namespace engine::physics {

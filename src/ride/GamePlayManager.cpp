@@ -9,11 +9,13 @@
 #include "bike/Motorcycle_Controller.h"
 #include "bike/SceneLookup.h"
 #include "device/Device.h"
+#include "device/Settings.h"
 #include "input/Input.h"
 #include "menu/ChildLookup.h"
 #include "menu/MainmenuManager.h"
 #include "render/Camera.h"
 #include "ride/StoryModeScript.h"
+#include "ride/Track.h"
 #include "store/Preferences.h"
 #include "ui/EventSystem.h"
 
@@ -31,8 +33,11 @@ bool WatchMode(int mode) { return In(mode, {14, 17, 18, 24, 34, 47, 48, 49}); }
 bool ChallengerWatchMode(int mode) { return In(mode, {14, 24, 34, 47, 48, 49}); }
 bool TimedMode(int mode) { return In(mode, {11, 15, 21, 31, 51, 52, 53, 54, 57, 58}); }
 
-void Retag(GameObject* go, const char* tag) {
-    if (go) go->SetTag(tag);
+// Makes a checkpoint the ride's finish, with the finish arch over it.
+void MakeFinish(GameObject* go) {
+    if (!go) return;
+    go->SetTag("Finish");
+    StandFinishArchAt(*go);
 }
 
 engine::ui::Text* TextUnder(GameObject* root, std::string_view name) {
@@ -47,9 +52,21 @@ void GamePlayManager::SetShown(const Obj& go, bool shown) {
 }
 
 Motorcycle_Controller* GamePlayManager::RideController() {
-    GameObject* parent = FindSceneObject("MCParent");
+    // Active objects only: the watch modes keep a hidden bike whose controller never started.
+    GameObject* parent = GameObject::Find("MCParent");
     if (!parent || parent->transform()->childCount() == 0) return nullptr;
-    return parent->transform()->GetChild(0)->gameObject()->GetComponent<Motorcycle_Controller>();
+    GameObject* holder = parent->transform()->GetChild(0)->gameObject();
+    return holder->activeInHierarchy() ? holder->GetComponent<Motorcycle_Controller>() : nullptr;
+}
+
+const char* GamePlayManager::StoryFinishCheckpoint(int runNo) {
+    if (runNo >= 0 && runNo <= 14) return "checkpont7";
+    if (runNo >= 16 && runNo <= 24) return "checkpont10";
+    return nullptr;
+}
+
+std::chrono::milliseconds GamePlayManager::UploadWaitCap() {
+    return std::chrono::seconds(engine::device::Settings::Current().requestTimeoutSeconds + 5);
 }
 
 bool GamePlayManager::UploadsPending() {
@@ -59,14 +76,15 @@ bool GamePlayManager::UploadsPending() {
 void GamePlayManager::Start() {
     const int mode = MainmenuManager::gameMode;
     const int runNo = StoryModeScript::runNo;
+    // No upload of an earlier scene is in flight any more: its routines ended with it.
+    bikehealthSending = false;
+    rewardBikeSending = false;
 
     if (mode == 20 || mode == 30) SetShown(mapBg, false);
 
     // Story runs finish early on the first maps' rounds.
-    if (mode == 10) {
-        if (runNo >= 0 && runNo <= 14) Retag(FindSceneObject("checkpont7"), "Finish");
-        else if (runNo >= 16 && runNo <= 24) Retag(FindSceneObject("checkpont10"), "Finish");
-    }
+    if (mode == 10)
+        if (const char* finish = StoryFinishCheckpoint(runNo)) MakeFinish(FindSceneObject(finish));
 
     if (FindSceneObject("BGMusic")) {
         bgmusic = FindSceneComponent<engine::audio::AudioSource>("BGMusic");
@@ -111,7 +129,7 @@ void GamePlayManager::Start() {
         if (GameObject* cps = FindSceneObject("CheckPoints")) switchChildObjects(cps, "checkpont1");
         if (GameObject* cp4 = FindSceneObject("checkpont4")) {
             cp4->SetActive(true);
-            cp4->SetTag("Finish");
+            MakeFinish(cp4);
         }
     }
     if (mode == 2 || mode == 13) {

@@ -9,9 +9,13 @@
 //
 // The end-of-ride hand-shake: the finish sets MainmenuManager::continueStory false; every result
 // upload raises it when it ends (accepted, refused or failed, a stalled one through the
-// transport time-out), and the wear and reward-bike requests clear their sending flags in every
-// case, so the waits here always end.
+// transport time-out), and the wear and reward-bike requests clear their sending flags however
+// their routines end; every ride start clears them too. Each wait is still capped (the
+// transport time-out and a few seconds more), after which the player leaves with a notice.
+// When an upload failed, the finish panel says the ride was not saved and offers to send it
+// again; leaving without it is the player's choice.
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,20 @@ namespace engine::audio {
 class AudioSource;
 }
 class Motorcycle_Controller;
+
+// Raises a sending flag for as long as the routine holding it runs, and lowers it however the
+// routine ends: finished, stopped, or destroyed with its scene.
+class SendingFlag {
+public:
+    explicit SendingFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~SendingFlag() { flag_ = false; }
+    SendingFlag(const SendingFlag&) = delete;
+    SendingFlag& operator=(const SendingFlag&) = delete;
+    void Lower() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
 
 class GamePlayManager : public engine::Component {
 public:
@@ -53,6 +71,7 @@ public:
     engine::Handle<engine::ui::Toggle> MusicToggle, ShaowToggle, ParticleToggle;
     Obj continue_loading, stoppi_tutorial, countdown, timerBg, mapBg, crash_tutorial, loadingInOnlineFinish;
     engine::Handle<Motorcycle_Controller> mc;  // looked up at each pause
+    Obj notSavedPanel;  // over the finish panel: the ride was not saved
 
     void Start() override;   // the set-up per game mode
     void Update() override;  // the back key
@@ -88,12 +107,22 @@ public:
     void LoadMainMenu();
     engine::Routine LoadAfterScore();
     engine::Routine LoadAfterScoreToStory();
+    // The "not saved" panel's two controls.
+    void SendAgain();
+    void LeaveWithoutSaving();
+    // The main-menu exit's wear upload ended without being accepted.
+    void WearNotSaved();
     void ToGarage();
     void ButtonsAtOnlineFinish(int toWhere);
     engine::Routine WaitForSendOnlineData(int toWhere);
 
-    // The bike controller on child 0 of "MCParent" (null in the watch modes, where it is hidden).
+    // The live bike controller: on child 0 of an active "MCParent" (null in the watch modes,
+    // where the bike is hidden, so pause and the exits consult no controller there).
     static Motorcycle_Controller* RideController();
+    // The checkpoint a story run of this number finishes at; null: the map's own finish.
+    static const char* StoryFinishCheckpoint(int runNo);
+    // How long an end-of-ride wait holds the player: the transport time-out and a few seconds.
+    static std::chrono::milliseconds UploadWaitCap();
     // True while the uploads of the finished ride still hold the player on the finish screen.
     static bool UploadsPending();
 
@@ -107,6 +136,7 @@ public:
                    ENGINE_METHOD(RetartConfirm), ENGINE_METHOD(ConfirmYes), ENGINE_METHOD(ConfirmNo),
                    ENGINE_METHOD(RestartGame), ENGINE_METHOD(ContinueStory), ENGINE_METHOD(LoadMainMenu),
                    ENGINE_METHOD(LoadAfterScore), ENGINE_METHOD(LoadAfterScoreToStory), ENGINE_METHOD(ToGarage),
+                   ENGINE_METHOD(SendAgain), ENGINE_METHOD(LeaveWithoutSaving),
                    ENGINE_METHOD(ButtonsAtOnlineFinish), ENGINE_METHOD(WaitForSendOnlineData))
 
 private:
@@ -117,4 +147,14 @@ private:
     void SetGrayscale(bool on);
     void MainCameraBack();
     bool pausedWhileWatching_ = false;  // the watch modes hide the ride canvas; the pause shows it
+
+    // Leaving after the uploads: where to, and whether the player chose to leave without them.
+    enum class Leave { MainMenu, Story };
+    Leave leave_ = Leave::MainMenu;
+    bool continued_ = false;
+    bool leavingUnsaved_ = false;
+    // Waits (capped) until the uploads have ended; then leaves, or shows the "not saved" panel.
+    engine::Routine WaitForUploads();
+    void LeaveNow();
+    void ShowNotSaved();
 };

@@ -1,6 +1,9 @@
 // Every way out of a ride: the restart and give-up confirmations, the continue control's routing
-// with its return flags, the waits for the result uploads, the main-menu exit (which first lets
-// a changed bike wear go to the server), the garage button and the tournament finish.
+// with its return flags, the waits for the result uploads (capped, and with the "not saved"
+// panel when one failed), the main-menu exit (which first lets a changed bike wear go to the
+// server), the garage button and the tournament finish.
+#include <chrono>
+
 #include "InApp/InterstitialAdExample.h"
 #include "Localisation/LocalisationSystem.h"
 #include "audio/AudioSource.h"
@@ -8,6 +11,7 @@
 #include "bike/CrashColliders.h"
 #include "bike/Motorcycle_Controller.h"
 #include "menu/MainmenuManager.h"
+#include "menu/Notices.h"
 #include "ride/GamePlayManager.h"
 #include "ride/StoryModeScript.h"
 #include "ride/TimerScript.h"
@@ -27,7 +31,21 @@ void GamePlayManager::ResetRideValues(bool countRide) {
     Motorcycle_Controller::reward = 0;
     BodyTrigger::checkPointFineshed = BodyTrigger::kStartLine;
     BodyTrigger::stoppieModeCountr = 0;
+    Motorcycle_Controller::lastMapProgress = 0;
 }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The wait for the uploads ran out: the player leaves and is told the ride may not be saved.
+void TellNotSaved(const char* what) {
+    engine::log::Warn("ride: {} still pending after {} s; leaving without it", what,
+                      std::chrono::duration_cast<std::chrono::seconds>(GamePlayManager::UploadWaitCap()).count());
+    CheckNotification::notiMsg = LocalisationSystem::GetLocalisedString("ride_not_saved_notice");
+}
+
+}  // namespace
 
 // --- Restart and give-up ---------------------------------------------------------------------
 
@@ -75,6 +93,7 @@ void GamePlayManager::RestartGame() {
     Motorcycle_Controller::zone_score = 0;
     BodyTrigger::finish = false;
     BodyTrigger::checkPointFineshed = BodyTrigger::kStartLine;
+    Motorcycle_Controller::lastMapProgress = 0;
     const int mode = MainmenuManager::gameMode;
     if (mode == 10 && StoryModeScript::runNo == 0) Motorcycle_Controller::tutSteps = 0;
     float seconds = 0;
@@ -96,6 +115,8 @@ void GamePlayManager::RestartGame() {
 // --- Continue and the waits --------------------------------------------------------------------
 
 void GamePlayManager::ContinueStory() {
+    if (continued_) return;  // the continue control acts once
+    continued_ = true;
     SetShown(continue_loading, true);
     if (bgmusic) bgmusic->SetEnabled(true);
     const int mode = MainmenuManager::gameMode;
@@ -132,19 +153,84 @@ void GamePlayManager::ContinueStory() {
 }
 
 engine::Routine GamePlayManager::LoadAfterScore() {
-    while (UploadsPending()) co_await engine::NextFrame{};
-    LoadMainMenu();
+    leave_ = Leave::MainMenu;
+    co_await WaitForUploads();
 }
 
 engine::Routine GamePlayManager::LoadAfterScoreToStory() {
-    while (UploadsPending()) co_await engine::NextFrame{};
+    leave_ = Leave::Story;
+    co_await WaitForUploads();
+}
+
+engine::Routine GamePlayManager::WaitForUploads() {
+    // The transport's time-out runs on the wall clock, so the cap does too.
+    const auto until = Clock::now() + UploadWaitCap();
+    while (UploadsPending()) {
+        if (Clock::now() >= until) {
+            TellNotSaved("the ride's uploads");
+            leavingUnsaved_ = true;
+            LeaveNow();
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+    if (Motorcycle_Controller* bike = RideController(); bike && bike->UploadsFailed()) {
+        ShowNotSaved();
+        co_return;
+    }
+    LeaveNow();
+}
+
+void GamePlayManager::LeaveNow() {
+    if (leave_ == Leave::MainMenu) {
+        LoadMainMenu();
+        return;
+    }
     ResetRideValues(true);
     StoryModeScript::Story();
 }
 
+void GamePlayManager::ShowNotSaved() {
+    SetShown(continue_loading, false);
+    SetShown(notSavedPanel, true);
+}
+
+void GamePlayManager::SendAgain() {
+    Motorcycle_Controller* bike = RideController();
+    if (!bike) return;
+    SetShown(notSavedPanel, false);
+    SetShown(continue_loading, true);
+    bike->SendAgain();
+    StartCoroutine(WaitForUploads());
+}
+
+void GamePlayManager::LeaveWithoutSaving() {
+    SetShown(notSavedPanel, false);
+    SetShown(continue_loading, true);
+    leavingUnsaved_ = true;
+    LeaveNow();
+}
+
+void GamePlayManager::WearNotSaved() {
+    // At the finish the panel asks; from the pause panel the player already chose to leave.
+    if (BodyTrigger::finish) {
+        leave_ = Leave::MainMenu;
+        ShowNotSaved();
+        return;
+    }
+    engine::log::Warn("ride: the bike's wear was not saved; leaving for the menu");
+    CheckNotification::notiMsg = LocalisationSystem::GetLocalisedString("wear_not_saved");
+    leavingUnsaved_ = true;
+    LoadMainMenu();
+}
+
 void GamePlayManager::LoadMainMenu() {
-    // The watch modes hide the bike, so there is no wear to report there.
-    if (Motorcycle_Controller* bike = RideController(); bike && bike->IsBIkeHealthUpdated()) return;
+    // The watch modes hide the bike, so there is no wear to report there. Once the player chose
+    // to leave without saving, the exit does not try again.
+    if (Motorcycle_Controller* bike = RideController(); bike && !leavingUnsaved_ && bike->IsBIkeHealthUpdated()) {
+        SetShown(continue_loading, true);
+        return;
+    }
     ResetRideValues(true);
     MainmenuManager::scnName = "Mainmenu";
     engine::SceneManager::LoadScene("Loading");
@@ -156,6 +242,7 @@ void GamePlayManager::ToGarage() {
     engine::SceneManager::LoadScene("Garage");
     Motorcycle_Controller::score = 0;
     BodyTrigger::checkPointFineshed = BodyTrigger::kStartLine;
+    Motorcycle_Controller::lastMapProgress = 0;
 }
 
 // --- Tournament finish -----------------------------------------------------------------------
@@ -166,8 +253,14 @@ void GamePlayManager::ButtonsAtOnlineFinish(int toWhere) {
 }
 
 engine::Routine GamePlayManager::WaitForSendOnlineData(int toWhere) {
-    while (!MainmenuManager::onlineRunInfo.empty() || !MainmenuManager::onlineRecordData.empty())
+    const auto until = Clock::now() + UploadWaitCap();
+    while (!MainmenuManager::onlineRunInfo.empty() || !MainmenuManager::onlineRecordData.empty()) {
+        if (Clock::now() >= until) {
+            TellNotSaved("the tournament ride's uploads");
+            break;
+        }
         co_await engine::NextFrame{};
+    }
     InterstitialAdExample::refreshAdCount += 2;
     engine::Time::SetTimeScale(1);
     BodyTrigger::finish = false;
@@ -176,6 +269,7 @@ engine::Routine GamePlayManager::WaitForSendOnlineData(int toWhere) {
     Motorcycle_Controller::reward = 0;
     BodyTrigger::checkPointFineshed = BodyTrigger::kStartLine;
     BodyTrigger::stoppieModeCountr = 0;
+    Motorcycle_Controller::lastMapProgress = 0;
     MainmenuManager::myOnlineScore = 0;
     if (toWhere == 2) {
         MainmenuManager::willBackToOnline = 0;

@@ -164,7 +164,7 @@ engine::GameObject* BuildTrack(const TrackData& track) {
         float y = track.HeightAt(x);
         auto* cp = GameObject::Create("checkpont" + std::to_string(n), checkpoints->transform());
         cp->SetTag(n == 13 ? "Finish" : "Checkpoint");
-        cp->transform()->SetPosition({x, y + 4, 0});
+        cp->transform()->SetPosition({x, y + kCheckpointRaise, 0});
         auto* box = cp->AddComponent<physics::BoxCollider>();
         box->SetSize({1.5f, 10, 6});
         box->SetIsTrigger(true);
@@ -184,19 +184,20 @@ engine::GameObject* BuildTrack(const TrackData& track) {
         flagLook->size = {1.2f, 0.8f, 0.05f};
         flagLook->SetColor(n == 13 ? Color{0.95f, 0.95f, 0.95f, 1} : Color{0.95f, 0.3f, 0.15f, 1});
     }
-    // The finish arch over the line.
+    // The finish arch over the line; its origin stands on the ground at the line.
     float fx = track.FinishX(), fy = track.HeightAt(fx);
     auto* arch = GameObject::Create("FinishArch");
+    arch->transform()->SetPosition({fx, fy, 0});
     for (int side = 0; side < 2; ++side) {
         auto* leg = GameObject::Create("leg", arch->transform());
-        leg->transform()->SetPosition({fx, fy + 3, side ? 2.8f : -2.8f});
+        leg->transform()->SetLocalPosition({0, 3, side ? 2.8f : -2.8f});
         auto* r = leg->AddComponent<render::ShapeRenderer>();
         r->size = {0.4f, 6, 0.4f};
         r->SetColor({0.15f, 0.15f, 0.18f, 1});
     }
     for (int k = 0; k < 6; ++k) {
         auto* tile = GameObject::Create("banner", arch->transform());
-        tile->transform()->SetPosition({fx - 1.25f + 0.5f * k, fy + 6.2f, -2.8f});
+        tile->transform()->SetLocalPosition({-1.25f + 0.5f * k, 6.2f, -2.8f});
         auto* r = tile->AddComponent<render::ShapeRenderer>();
         r->size = {0.5f, 0.8f, 0.1f};
         r->SetColor(k % 2 ? Color{0.05f, 0.05f, 0.05f, 1} : Color{0.97f, 0.97f, 0.97f, 1});
@@ -248,4 +249,11 @@ engine::GameObject* BuildTrack(const TrackData& track) {
         r->SetColor(band == 0 ? track.theme.far : track.theme.near);
     }
     return checkpoints;
+}
+
+void StandFinishArchAt(const engine::GameObject& checkpoint) {
+    engine::GameObject* arch = engine::GameObject::Find("FinishArch");
+    if (!arch) return;
+    const engine::Vector3 at = checkpoint.transform()->position();
+    arch->transform()->SetPosition({at.x, at.y - kCheckpointRaise, 0});
 }

@@ -39,5 +39,12 @@ struct TrackData {
 
 // Builds the track's objects into the scene being built: "Ground" (tagged "Ground", with its
 // collider and renderer), "CheckPoints" with the markers (trigger boxes tagged "Checkpoint", the
-// last tagged "Finish"), and the scenery. Returns the "CheckPoints" object.
+// last tagged "Finish"), the finish arch "FinishArch" over the last one, and the scenery.
+// Returns the "CheckPoints" object.
 engine::GameObject* BuildTrack(const TrackData& track);
+
+// Height of a checkpoint marker's centre above the ground under it.
+inline constexpr float kCheckpointRaise = 4;
+
+// Moves the finish arch over a checkpoint that a ride made its finish.
+void StandFinishArchAt(const engine::GameObject& checkpoint);

@@ -1,6 +1,9 @@
 // The twelve bike models as bodies: what the bike controller and the crash will find on them.
 #include <cmath>
 #include <fmt/format.h>
+#include <fstream>
+#include <functional>
+#include <set>
 
 #include "anim/Animator.h"
 #include "bike/BikeFixture.h"
@@ -8,6 +11,7 @@
 #include "bike/ConnectToMotorCycle.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/RiderBuilder.h"
+#include "bike/RiderPose.h"
 #include "physics/ConfigurableJoint.h"
 #include "physics/GroundCollider.h"
 #include "physics/HingeJoint.h"
@@ -70,7 +74,7 @@ TEST_F(BikeModelsTest, EveryModelIsAPlanarBikeOfFiveBodies) {
 
 TEST_F(BikeModelsTest, TheNamesTheAssemblerLooksForAreUniqueInEachModel) {
     const char* names[] = {"Body", "Body_mesh", "Player", "FrontFork", "RearFork", "FrontWheel", "RearWheel", "Rear_Wheel",
-                           "swing_arm", "Cages", "Cage_1", "Subcages", "Exhaust", "12sbar", "12s_bar_1", "12sbarCol",
+                           "swing_arm", "Cages", "Cage_1", "Subcages", "Exhaust", "12sbar", "12s_bar_1", "12sbarCol", "bike_col",
                            "Frames", "Tanks", "tank_0", "Handles", "handel_0", "sprocket", "sprocket_0", "Chain",
                            "Chain_extented", "hos", "bracket", "caliper", "hos_extented", "bracket_extented",
                            "caliper_extented", "radiator_1", "full_tail", "tail_tip", "fairing_visor", "fairing_top",
@@ -81,6 +85,31 @@ TEST_F(BikeModelsTest, TheNamesTheAssemblerLooksForAreUniqueInEachModel) {
                            "glass", "FFAttachmets", "MotoAttachmets"};
     for (int k = 0; k < 12; ++k)
         for (const char* name : names) EXPECT_LE(getAllChildObject(Model(k), name).size(), 1u) << "model " << k << " " << name;
+}
+
+TEST_F(BikeModelsTest, EveryModelHasItsOwnNameAndARiderWhoReachesBarsAndPegs) {
+    const RiderSkeleton skeleton = RiderBuilder::Skeleton();
+    std::set<std::string> names;
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(fmt::format("model {}", k));
+        const std::string name = BikeModelLoader::ModelName(k);
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        std::ifstream in(BikeModelLoader::ModelFile(k));
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        const nlohmann::json* rider = nullptr;
+        std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& nodes) {
+            for (const auto& n : nodes) {
+                if (n.contains("rider")) rider = &n["rider"];
+                if (n.contains("children")) find(n["children"]);
+            }
+        };
+        find(file["nodes"]);
+        ASSERT_NE(rider, nullptr);
+        const RiderAngles pose = RiderPose::Solve(skeleton, RiderBuilder::TargetsFromJson(*rider));
+        EXPECT_TRUE(pose.armReaches) << "the bars are out of reach";
+        EXPECT_TRUE(pose.legReaches) << "the pegs are out of reach";
+    }
 }
 
 TEST_F(BikeModelsTest, TheBinderHandsTheModelToTheScenesController) {

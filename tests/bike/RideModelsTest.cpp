@@ -5,6 +5,9 @@
 #include <random>
 
 #include "bike/RideFixture.h"
+#include "bike/SparkController.h"
+#include "menu/ChildLookup.h"
+#include "physics/PrimitiveColliders.h"
 #include "physics/Rigidbody.h"
 
 namespace {
@@ -138,6 +141,39 @@ TEST_P(RideModelsTest, AMinuteOfRandomRidingKeepsEveryBodyANumberInTheTrackPlane
         }
     }
     RecordProperty("crashes", crashes);
+}
+
+TEST_P(RideModelsTest, TheBellyScrapesWhereItMeetsTheGroundAndNowhereElse) {
+    Ride(GetParam());
+    engine::GameObject* model = mc->body->transform()->parent()->gameObject();
+    engine::GameObject* belly = getChildObject(model, "bike_col");
+    ASSERT_NE(belly, nullptr);
+    auto* scrape = belly->GetComponent<SparkController>();
+    ASSERT_NE(scrape, nullptr);
+    const auto* box = belly->GetComponent<engine::physics::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+
+    // A rock under the standing bike's belly, between the wheels, reaching just past its bottom.
+    const engine::Vector3 at = belly->transform()->position();
+    const float bottom = at.y - box->size().y / 2;
+    auto* rock = engine::GameObject::Create("rock");
+    rock->SetTag("Ground");
+    rock->AddComponent<engine::physics::BoxCollider>()->SetSize({0.2f, 0.2f, 0.6f});
+    rock->transform()->SetPosition({at.x, bottom + 0.01f - 0.1f, 0});
+    SparkController::twelvcounter = 0;
+    Seconds(0.5);
+    EXPECT_TRUE(scrape->onTwelsBar);
+    EXPECT_EQ(SparkController::twelvcounter, 2) << "a belly scrape counts double";
+    rock->transform()->SetPosition({at.x, -50, 0});  // taken away: the scrape ends
+    Step(2, kFrame);
+    EXPECT_FALSE(scrape->onTwelsBar);
+
+    // Riding on, it never touches.
+    Throttle(true);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(Frame());
+        ASSERT_FALSE(scrape->onTwelsBar) << "the belly touched while riding, at " << i * kFrame << " s";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, RideModelsTest, ::testing::Range(0, 12), ModelName);

@@ -138,12 +138,13 @@ TEST_F(RideTricksTest, AChainIsBankedOnLandingTimesItsComboCount) {
         const char* name;
         std::vector<Key> keys;
         int longChain;  // distinct tricks put into the chain besides the keys' (a long ride's)
+        int badge;      // the count the badge shows
         int multiplier;
     };
     const Case cases[] = {
-        {"three tricks", {Key::J, Key::I, Key::L}, 0, 3},  // 1, 3, 4
-        {"one trick", {Key::J}, 0, 1},
-        {"thirteen tricks", {Key::J}, 12, 11},
+        {"three tricks", {Key::J, Key::I, Key::L}, 0, 3, 3},  // 1, 3, 4
+        {"one trick", {Key::J}, 0, 1, 1},
+        {"thirteen tricks", {Key::J}, 12, 12, 11},  // the last badge; the multiplier stops at 11
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +154,7 @@ TEST_F(RideTricksTest, AChainIsBankedOnLandingTimesItsComboCount) {
         for (Key k : c.keys) Tap(k);
         for (int t = 100; t < 100 + c.longChain; ++t) mc->trickTree.push_back(t);
         Step(15, kFrame);  // the release routine empties the chain list 0.5 s after the last key
-        EXPECT_EQ(mc->lastComboNo, c.multiplier) << "the badge's count";
+        EXPECT_EQ(mc->lastComboNo, c.badge) << "the badge's count";
         // Down and onto both wheels.
         Lean(0);
         Throttle(false);
@@ -169,6 +170,29 @@ TEST_F(RideTricksTest, AChainIsBankedOnLandingTimesItsComboCount) {
         EXPECT_EQ(Motorcycle_Controller::highCombo, c.multiplier);
         EXPECT_EQ(mc->TrickNo(), -1);
         EXPECT_EQ(mc->scoreText->text, std::to_string(Motorcycle_Controller::score));
+    }
+}
+
+// The two combo challenges end the run in the step the badge first shows their goal: a combo
+// of 9 in mode 20, of 11 in mode 30 (one short of it does not).
+TEST_F(RideTricksTest, TheComboChallengesEndTheRunAtTheirGoal) {
+    struct Case {
+        int mode, chain;
+        bool ends;
+    };
+    for (Case c : {Case{20, 9, true}, Case{20, 8, false}, Case{30, 11, true}, Case{30, 10, false}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", combo " << c.chain);
+        ResetAllClassState();
+        MainmenuManager::gameMode = c.mode;
+        RideWithGates(true);
+        Reach(State::Wheelie);
+        for (int t = 100; t < 100 + c.chain; ++t) mc->trickTree.push_back(t);
+        Step(2, kFrame);  // at least one physics step
+        EXPECT_EQ(mc->lastComboNo, c.chain);
+        EXPECT_EQ(BodyTrigger::finish || BodyTrigger::runEnd, c.ends);
+        if (c.ends) EXPECT_EQ(Motorcycle_Controller::highCombo, c.chain);
+        Lean(0);
+        Throttle(false);
     }
 }
 

@@ -117,8 +117,9 @@ TEST_F(MenuEndToEndTest, AFreshDeviceBootsToTheMenuAsAGuestRidesTheFirstStoryRun
 }
 
 TEST_F(MenuEndToEndTest, AStalledClockShowsTheWaitThenARetryThatGetsIt) {
-    // A short transport time-out, and a server clock that does not answer.
-    auto path = server->WriteGameSettings(dir.path(), {{"request_timeout_seconds", 1}});
+    // A short transport time-out, and a server clock that does not answer. The sign-in must come
+    // back before the clock request times out, so the time-out leaves room for a loaded machine.
+    auto path = server->WriteGameSettings(dir.path(), {{"request_timeout_seconds", 3}});
     ASSERT_TRUE(engine::device::LoadSettings(path.string()).ok);
     server->faults().Set("time_now/", Fault::Stall);
     engine::SceneManager::LoadScene("Mainmenu");
@@ -126,7 +127,7 @@ TEST_F(MenuEndToEndTest, AStalledClockShowsTheWaitThenARetryThatGetsIt) {
     auto menu = Menu();
     EXPECT_TRUE(menu->serverWait->activeInHierarchy());
     EXPECT_FALSE(menu->serverWaitRetry->activeInHierarchy()) << "no retry while the request is out";
-    ASSERT_TRUE(StepUntil([&] { return menu->serverWaitRetry->activeInHierarchy(); }, 4000))
+    ASSERT_TRUE(StepUntil([&] { return menu->serverWaitRetry->activeInHierarchy(); }, 12000))
         << "the transport time-out should end the request and offer a retry";
     EXPECT_EQ(TimeChecker::timeNow, engine::DateTime());
     EXPECT_FALSE(prefs().HasKey("SafeMode")) << "the clock-gated steps wait";

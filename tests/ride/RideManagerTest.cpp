@@ -3,6 +3,8 @@
 // to riding, and the double reward through the advertisement stand-in.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "InApp/InterstitialAdExample.h"
 #include "Localisation/LocalisationSystem.h"
 #include "ServerCommunication/WebServices.h"
@@ -10,6 +12,8 @@
 #include "bike/SceneLookup.h"
 #include "menu/ChildLookup.h"
 #include "menu/MainmenuManager.h"
+#include "menu/Notices.h"
+#include "device/Settings.h"
 #include "ride/FinishRules.h"
 #include "ride/GamePlayManager.h"
 #include "ride/StoryModeScript.h"
@@ -63,6 +67,9 @@ TEST_F(RideManagerTest, SetUpPerGameMode) {
         EXPECT_EQ(Shown("timerBg"), c.timer);
         EXPECT_EQ(Shown("mapBg"), !c.timer);
         EXPECT_EQ(FindSceneObject("checkpont2")->activeSelf(), c.fullTrack);
+        EXPECT_FLOAT_EQ(FindSceneObject("FinishArch")->transform()->position().x,
+                        FindSceneObject(c.finishAt ? c.finishAt : "checkpont13")->transform()->position().x)
+            << "the finish arch stands over the finish";
     }
 }
 
@@ -160,7 +167,6 @@ TEST_F(RideManagerTest, RestartResetsTheRideAndGivesTimedModesTheirTimer) {
         EXPECT_TRUE(Shown("ConfirmWindow"));
         EXPECT_FALSE(Shown("PauseCard"));
         EXPECT_EQ(FindSceneComponent<engine::ui::Text>("confirmationText")->text, LocalisationSystem::GetLocalisedString("try_later"));
-        GamePlayManager* before = gpm;
         ASSERT_TRUE(engine::ui::Click("ConfirmYes"));
         EXPECT_EQ(engine::Time::timeScale(), 1);
         EXPECT_EQ(Motorcycle_Controller::score, 0);
@@ -171,7 +177,7 @@ TEST_F(RideManagerTest, RestartResetsTheRideAndGivesTimedModesTheirTimer) {
         EXPECT_EQ(BodyTrigger::timerStop, c.seconds == 0);
         EXPECT_EQ(InterstitialAdExample::refreshAdCount, 1);
         Step(2, kFrame);
-        EXPECT_NE(FindSceneComponent<GamePlayManager>("GameplayManager"), before) << "the scene was reloaded";
+        EXPECT_EQ(FindSceneComponent<GamePlayManager>("GameplayManager")->confirmId, -1) << "the scene was reloaded";
     }
 }
 
@@ -200,6 +206,63 @@ TEST_F(RideManagerTest, GiveUpCountsTwiceAndLeavesForTheMenu) {
     EXPECT_EQ(InterstitialAdExample::refreshAdCount, 0);
 }
 
+TEST_F(RideManagerTest, AWatchedRideGivenUpLeavesForTheMenu) {
+    // The hidden bike of a watch mode never started: pause and the exit consult no controller,
+    // so there is no wear of it to send.
+    Motorcycle_Controller::startBikeHealth = -1;  // as a menu start leaves it
+    Open(14);
+    EXPECT_EQ(GamePlayManager::RideController(), nullptr);
+    gpm->GamePause();
+    EXPECT_EQ(FindSceneComponent<engine::ui::Text>("completion_level")->text, "0%");
+    gpm->GiveUpConfirm();
+    gpm->ConfirmYes();
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Mainmenu"; }, 300));
+    EXPECT_FALSE(GamePlayManager::bikehealthSending);
+}
+
+TEST_F(RideManagerTest, EveryWayOutStartsTheNextRideAfresh) {
+    struct Case {
+        const char* way;
+        std::function<void(GamePlayManager*)> leave;
+    };
+    const Case cases[] = {
+        {"give up", [](GamePlayManager* g) { g->GiveUpConfirm(); g->ConfirmYes(); }},
+        {"restart", [](GamePlayManager* g) { g->RetartConfirm(); g->ConfirmYes(); }},
+        {"garage", [](GamePlayManager* g) { g->ToGarage(); }},
+        {"tournament finish", [](GamePlayManager* g) { g->ButtonsAtOnlineFinish(5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        Open(51);  // a timed mode keeps the progress it finds at its start
+        Motorcycle_Controller::lastMapProgress = 0.4f;
+        c.leave(gpm);
+        Step(2, kFrame);
+        EXPECT_EQ(Motorcycle_Controller::lastMapProgress, 0);
+    }
+    // A ride starts with no upload of an earlier one in flight.
+    GamePlayManager::bikehealthSending = GamePlayManager::rewardBikeSending = true;
+    Open(10);
+    EXPECT_FALSE(GamePlayManager::bikehealthSending);
+    EXPECT_FALSE(GamePlayManager::rewardBikeSending);
+}
+
+TEST_F(RideManagerTest, TheTournamentFinishWaitsNoLongerThanItsCap) {
+    struct Restore {
+        engine::device::Settings was = engine::device::Settings::Current();
+        ~Restore() { engine::device::Settings::SetCurrent(was); }
+    } restore;
+    auto settings = restore.was;
+    settings.requestTimeoutSeconds = 1;  // the cap: this and a few seconds more
+    engine::device::Settings::SetCurrent(settings);
+    Open(15);
+    MainmenuManager::onlineRunInfo = "a run summary nobody sends";
+    gpm->ButtonsAtOnlineFinish(2);
+    Step(30, kFrame);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "scene1") << "it waits for the uploads first";
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Mainmenu"; }, 20000));
+    EXPECT_EQ(CheckNotification::notiMsg, LocalisationSystem::GetLocalisedString("ride_not_saved_notice"));
+}
+
 TEST_F(RideManagerTest, CameraSwitchAndPauseLocks) {
     Open(10, 9);
     engine::GameObject* main = gpm->switchedCams[0].get();
@@ -218,6 +281,13 @@ TEST_F(RideManagerTest, CameraSwitchAndPauseLocks) {
     Open(10, 0);
     EXPECT_FALSE(locked("watch_run0"));
     EXPECT_TRUE(locked("watch_run1"));
+    // Each of the twenty challengers has its entry, opened as they are beaten.
+    MainmenuManager::chalengeComplete = 12;
+    Open(10, 9);
+    for (int j = 0; j < 20; ++j) {
+        ASSERT_NE(FindSceneObject("watch_challenge" + std::to_string(j)), nullptr) << j;
+        EXPECT_EQ(locked("watch_challenge" + std::to_string(j)), j > 12) << j;
+    }
 }
 
 TEST_F(RideManagerTest, TheDoubleRewardAdvertisementDoublesWhatIsUploaded) {

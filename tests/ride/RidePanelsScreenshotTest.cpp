@@ -1,5 +1,5 @@
 // The ride's pause and finish panels in a real window (under an X display): each picture shows
-// its panel with the controls where the layout puts them.
+// its panel with the controls where the layout puts them, the "not saved" panel included.
 #include <cstdlib>
 
 #include "bike/RideFixture.h"
@@ -10,6 +10,7 @@
 #include "render/Window.h"
 #include "ride/GamePlayManager.h"
 #include "ride/StoryModeScript.h"
+#include "ui/UI.h"
 #include "ui/WidgetRect.h"
 
 namespace {
@@ -62,6 +63,15 @@ TEST_F(RidePanelsScreenshotTest, PauseAndFinishPanelsReadInTheWindow) {
     auto finish = Shot("finish");
     ASSERT_TRUE(finish);
     EXPECT_TRUE(Greenish(ButtonColour(*finish, "Continue")));
+
+    // No game server here: the upload fails and the panel says so.
+    ASSERT_TRUE(engine::ui::Click("Continue"));
+    for (int i = 0; i < 300 && !FindSceneObject("NotSavedPanel")->activeInHierarchy(); ++i) Step(1, kFrame);
+    ASSERT_TRUE(FindSceneObject("NotSavedPanel")->activeInHierarchy());
+    Step(2, kFrame);
+    auto notSaved = Shot("not-saved");
+    ASSERT_TRUE(notSaved);
+    EXPECT_TRUE(Greenish(ButtonColour(*notSaved, "SendAgain")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Ride results on the server: rewards checked against the signature, progress, wear, reward bikes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "server/AccountTestHelpers.h"
 #include "server/Crypto.h"
 
@@ -18,6 +20,14 @@ protected:
         profile = Body(res);
     }
     int Cash() { return std::stoi(Body(SignIn(server, "device-ride"))["Cash"].get<std::string>()); }
+    void SetProfile(const std::string& assignment) {
+        server.server().database().Transaction([&](gameserver::Sql& sql) { sql.Run("UPDATE profiles SET " + assignment); });
+    }
+    // A series result as the client signs it: (cash + reward + mode), the key, the step won.
+    httplib::Result Series(const char* endpoint, int mode, int reward, int step) {
+        std::string sig = Md5Hex(std::to_string(Cash() + reward + mode) + server.signingKey() + std::to_string(step));
+        return Post(endpoint, {{"gamemode", std::to_string(mode)}, {"hashid", sig}});
+    }
     httplib::Result Post(const std::string& ep, Fields fields) {
         fields.insert(fields.begin(), {{"Content-Type", "application/json"}, {"Cookie", cookie}});
         return server.PostForm(ep, fields);
@@ -49,6 +59,7 @@ TEST_F(RideEndpointsTest, StoryResultPaysTheRewardTheSignatureProves) {
 }
 
 TEST_F(RideEndpointsTest, SubscriberRewardAndChallengerWin) {
+    SetProfile("subscribed = 1");
     int cash = Cash();
     // The client's subscriber sum: reward 4 + bonus 1 for a score of 1000 uploaded as 1300.
     std::string sig = Md5Hex(std::to_string(cash + 5 + 1300 + 11) + server.signingKey() + "0");
@@ -61,34 +72,82 @@ TEST_F(RideEndpointsTest, SubscriberRewardAndChallengerWin) {
 }
 
 TEST_F(RideEndpointsTest, SeriesWinOwesAndHandsOutTheRewardBikeOnce) {
+    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "series not reached";
+    SetProfile("challenge_series = 2");
+    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale")
+        << "standing at the step before is not winning it";
     int cash = Cash();
-    std::string sig = Md5Hex(std::to_string(cash + 2000 + 22) + server.signingKey() + "3");
-    auto res = Post("scoreupdate_challenge_series/", {{"gamemode", "22"}, {"hashid", sig}});
+    auto res = Series("scoreupdate_challenge_series/", 22, 2000, 3);
     ASSERT_EQ(ResultOf(res), "success") << Body(res).dump();
     EXPECT_EQ(Body(res)["ChallengeSeriesCompleted"], "3");
     EXPECT_EQ(Body(res)["Cash"], std::to_string(cash + 2000));
+    ASSERT_EQ(ResultOf(Series("scoreupdate_challenge_series/", 22, 2000, 3)), "success") << "a won step may be ridden again";
 
     auto bike = Post("bikebuy/", {{"shopbikeindex", "19"}});
     auto b = Body(bike);
     ASSERT_EQ(ResultOf(bike), "success") << b.dump();
     EXPECT_EQ(b["bikeTypeNo"], "8") << "the quad";
-    EXPECT_EQ(b["Cash"], std::to_string(cash + 2000)) << "free";
-    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "only once";
+    EXPECT_EQ(b["Cash"], std::to_string(cash + 4000)) << "free";
+    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "only once, however often it was won";
+    ASSERT_EQ(ResultOf(Series("scoreupdate_challenge_series/", 22, 2000, 3)), "success");
+    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "a bike given is never owed again";
 }
 
-TEST_F(RideEndpointsTest, RewardBikeClaimedAtTheFinishBeforeTheResult) {
-    // The ride asks for the bike when it finishes, before its result is uploaded: only a rider at
-    // the step before the winning one may claim it, and only once.
-    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "series not reached";
-    server.server().database().Transaction([](gameserver::Sql& sql) { sql.Run("UPDATE profiles SET challenge_series = 2"); });
-    auto bike = Post("bikebuy/", {{"shopbikeindex", "19"}});
-    ASSERT_EQ(ResultOf(bike), "success") << Body(bike).dump();
-    EXPECT_EQ(Body(bike)["bikeTypeNo"], "8");
+TEST_F(RideEndpointsTest, WhatTheServerKnowsItselfIsCheckedBeyondTheSignature) {
+    // Each form is signed correctly for what it claims; the server still refuses it.
+    struct Case {
+        const char* what;
+        std::string endpoint;
+        std::function<Fields(int cash)> fields;
+        std::string refusal;
+    };
+    auto score = [this](int mode, int score, int reward, const char* subscribed) {
+        return [=, this](int cash) {
+            std::string sig = Md5Hex(std::to_string(cash + reward + score + mode) + server.signingKey() + "0");
+            return Fields{{"rentedbikecoupon", "0"}, {"score", std::to_string(score)}, {"isSubscribed", subscribed},
+                          {"gamemode", std::to_string(mode)}, {"hashid", sig}};
+        };
+    };
+    auto stoppie = [this](int length, int record) {
+        return [=, this](int cash) {
+            std::string sig = Md5Hex(std::to_string(cash + length + length + 12) + server.signingKey() + "0" +
+                                     std::to_string(record) + "40");
+            return Fields{{"gyrovalue", "40"}, {"longeststoppie", std::to_string(record)}, {"rentedbikecoupon", "0"},
+                          {"score", std::to_string(length)}, {"gamemode", "12"}, {"hashid", sig}, {"isSubscribed", "0"}};
+        };
+    };
+    auto series = [this](int mode, int reward, int step) {
+        return [=, this](int cash) {
+            return Fields{{"gamemode", std::to_string(mode)},
+                          {"hashid", Md5Hex(std::to_string(cash + reward + mode) + server.signingKey() + std::to_string(step))}};
+        };
+    };
+    // 1623 is a subscriber's upload of 1249 (reward 4 + 1); for anyone else 1623 pays 6.
+    const Case cases[] = {
+        {"a subscriber's reward for an account without one", "scoreupdate_v2/", score(11, 1623, 5, "1"), "hash mismatch"},
+        {"a series mode on the score form", "scoreupdate_v2/", score(20, 1000, 4, "0"), "wrong game mode"},
+        {"a tournament ride on the score form", "scoreupdate_v2/", score(15, 1000, 4, "0"), "wrong game mode"},
+        {"a stoppie above the ride's limit", "scoreupdate_v2/", stoppie(581, 300), "stoppie too long"},
+        {"a stoppie record above the ride's limit", "scoreupdate_v2/", stoppie(300, 900), "stoppie too long"},
+        {"a series step skipped", "scoreupdate_challenge_series/", series(21, 1500, 2), "step not open"},
+        {"a chopper step skipped", "scoreupdate_chopper_series/", series(52, 2000, 3), "step not open"},
+        {"a chopper mode on the first series", "scoreupdate_challenge_series/", series(50, 1500, 1), "unknown series step"},
+        {"a first-series mode on the chopper series", "scoreupdate_chopper_series/", series(20, 1000, 1), "unknown series step"},
+    };
+    const int cash = Cash();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ResultOf(Post(c.endpoint, c.fields(cash))), c.refusal);
+    }
+    EXPECT_EQ(Cash(), cash) << "nothing was paid";
 
-    int cash = Cash();
-    std::string sig = Md5Hex(std::to_string(cash + 2000 + 22) + server.signingKey() + "3");
-    ASSERT_EQ(ResultOf(Post("scoreupdate_challenge_series/", {{"gamemode", "22"}, {"hashid", sig}})), "success");
-    EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "the win owes no second bike";
+    // The same forms where the account allows them.
+    EXPECT_EQ(ResultOf(Post("scoreupdate_v2/", stoppie(580, 300)(cash))), "success");
+    EXPECT_EQ(ResultOf(Series("scoreupdate_challenge_series/", 20, 1000, 1)), "success");
+    EXPECT_EQ(ResultOf(Series("scoreupdate_challenge_series/", 21, 1500, 2)), "success") << "the next step in order";
+    SetProfile("subscribed = 1");
+    EXPECT_EQ(ResultOf(Post("scoreupdate_v2/", score(11, 1623, 5, "0")(Cash()))), "success")
+        << "the account's subscription counts, not the form's flag";
 }
 
 TEST_F(RideEndpointsTest, ScoreFormsKeepTheirFieldOrder) {

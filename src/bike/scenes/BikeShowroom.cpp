@@ -90,7 +90,7 @@ void Build(engine::Scene&) {
         std::string name = BikeModelLoader::ModelName(k);
         engine::ui::CreateText(fmt::format("Label_{}", k), canvas->transform(),
                                {{300, 30}, {label.x, 720 - label.y}, {0, 0}, {0.5f, 0.5f}},
-                               fmt::format("{}  {}", k, name.empty() ? "model 11" : name), 22, {0.95f, 0.95f, 0.97f, 1});
+                               fmt::format("{}  {}", k, name), 22, {0.95f, 0.95f, 0.97f, 1});
     }
     // The assembler shows one model at a time; the showroom shows them all.
     for (GameObject* model : loder->bikeList)

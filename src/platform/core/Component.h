@@ -8,6 +8,7 @@
 //   OnDisable  each time it stops being enabled and active
 //   OnDestroy  once, when destroyed (only if Awake ran)
 // and the trigger/collision, focus, pause and quit notifications.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,9 +78,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions tell the frame loop that the class has no such phase, and the loop stops
+    // calling them; so an override must not call these base versions.
+    virtual void FixedUpdate() { phasesUnused_ |= 1u << 0; }
+    virtual void Update() { phasesUnused_ |= 1u << 1; }
+    virtual void LateUpdate() { phasesUnused_ |= 1u << 2; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(physics::Collider* other) {}
@@ -100,6 +103,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable delivered and not yet undone by OnDisable
     bool destroyPending_ = false;
+    uint8_t phasesUnused_ = 0;  // bit n: phase n (fixed update, update, late update) is the base's
 };
 
 // Adds Clone() to a component class whose copy constructor copies its settings.

@@ -44,6 +44,7 @@ Engine::~Engine() {
     routines_.clear();
     invokes_.clear();
     systems_.clear();
+    systemLookups_.clear();
     behaviours_.clear();
     freeing_ = true;
     objects_.clear();
@@ -255,6 +256,7 @@ void Engine::NotifyDestroy(GameObject* go) {
         StopRoutines(c);
         CancelInvokes(c);
         c->destroyPending_ = true;
+        go->ForgetLookups();
         if (c->awoken_) c->OnDestroy();
     }
     go->destroyPending_ = true;
@@ -282,6 +284,7 @@ void Engine::FreeMarked() {
             for (auto& c : o->components_) deadComps.insert(c.get());
     for (auto& b : behaviours_)
         if (b && (deadComps.count(b) || b->destroyPending_)) b = nullptr;
+    needsCompaction_ = true;
     freeing_ = true;
     // Detach the marked objects from live parents' child lists before freeing.
     for (auto& o : objects_) {
@@ -317,6 +320,7 @@ void Engine::ProcessDestroys() {
             StopRoutines(c);
             CancelInvokes(c);
             c->destroyPending_ = true;
+            c->owner_->ForgetLookups();
             if (c->enableNotified_) {
                 c->enableNotified_ = false;
                 c->OnDisable();
@@ -324,8 +328,10 @@ void Engine::ProcessDestroys() {
             if (c->awoken_) c->OnDestroy();
             for (auto& b : behaviours_)
                 if (b == c) b = nullptr;
+            needsCompaction_ = true;
             GameObject* owner = c->owner_;
             std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& u) { return u.get() == c; });
+            owner->ForgetLookups();
         }
         auto gos = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -337,8 +343,12 @@ void Engine::ProcessDestroys() {
         }
     }
     if (any) FreeMarked();
-    std::erase(behaviours_, nullptr);
-    startedDirty_ = true;
+    // Only after a destruction: a scan of every component each frame costs more than a ride's step.
+    if (needsCompaction_) {
+        std::erase(behaviours_, nullptr);
+        startedDirty_ = true;
+        needsCompaction_ = false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -362,20 +372,31 @@ void Engine::FlushStarts() {
     });
 }
 
-void Engine::RunPhase(void (Component::*phase)()) {
+void Engine::RunPhase(Phase phase) {
+    static constexpr void (Component::*kCalls[kPhaseCount])() = {&Component::FixedUpdate, &Component::Update,
+                                                                 &Component::LateUpdate};
+    const auto unused = static_cast<uint8_t>(1u << phase);
     if (startedDirty_) {
-        started_.clear();
-        for (size_t i = 0; i < behaviours_.size(); ++i)
-            if (behaviours_[i] && behaviours_[i]->started_) started_.push_back(i);
+        for (bool& d : phaseDirty_) d = true;
         startedDirty_ = false;
     }
+    std::vector<size_t>& list = phaseLists_[phase];
+    if (phaseDirty_[phase]) {
+        list.clear();
+        for (size_t i = 0; i < behaviours_.size(); ++i)
+            if (behaviours_[i] && behaviours_[i]->started_ && !(behaviours_[i]->phasesUnused_ & unused)) list.push_back(i);
+        phaseDirty_[phase] = false;
+    }
     // Components attached meanwhile have not started: they wait for the next phase, as before.
-    for (size_t i : started_) {
+    bool dropped = false;
+    for (size_t i : list) {
         if (i >= behaviours_.size()) break;
         Component* c = behaviours_[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->owner_->activeInHierarchy_) continue;
-        (c->*phase)();
+        (c->*kCalls[phase])();
+        dropped = dropped || (c->phasesUnused_ & unused);
     }
+    if (dropped) phaseDirty_[phase] = true;  // the next walk leaves out those that have no such phase
 }
 
 void Engine::RunFixedSteps() {
@@ -386,7 +407,7 @@ void Engine::RunFixedSteps() {
         clock.fixedTime += kFixedStep;
         clock.inFixedStep = true;
         FlushStarts();
-        RunPhase(&Component::FixedUpdate);
+        RunPhase(kFixedUpdatePhase);
         ForEachSystem([](System& s) { s.FixedStep(static_cast<float>(kFixedStep)); });
         ResumeRoutines(WaitKind::FixedUpdate);
         clock.inFixedStep = false;
@@ -409,10 +430,10 @@ void Engine::Frame(double dt) {
     FlushStarts();
     RunFixedSteps();
     FlushStarts();
-    RunPhase(&Component::Update);
+    RunPhase(kUpdatePhase);
     ResumeRoutines(WaitKind::NextFrame);
     RunInvokes();
-    RunPhase(&Component::LateUpdate);
+    RunPhase(kLateUpdatePhase);
     ResumeRoutines(WaitKind::EndOfFrame);
     ForEachSystem([](System& s) { s.EndFrame(); });
     ProcessDestroys();

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -78,13 +79,23 @@ public:
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = s.get();
         systems_.push_back(std::move(s));
+        systemLookups_.clear();
         return raw;
     }
+    // Kept per type until a system is added: input and physics ask on every key read and step.
     template <class T>
     T* GetSystem() const {
+        const std::type_info* type = &typeid(T);
+        for (const SystemLookup& l : systemLookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+        systemLookups_.push_back({type, found});
+        return found;
     }
 
     // Application events, delivered to every active and enabled component.
@@ -168,7 +179,8 @@ private:
     void FlushAwake();
     void FlushStarts();
     void RunFixedSteps();
-    void RunPhase(void (Component::*phase)());
+    enum Phase { kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase, kPhaseCount };
+    void RunPhase(Phase phase);
     void ResumeRoutines(WaitKind phase);
     void RunInvokes();
     void ProcessDestroys();
@@ -191,11 +203,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // attach order; null once destroyed
-    // Indices into behaviours_ of the started ones, in the same order: the phases walk these
-    // only (a scene's many never-started components of inactive objects cost nothing). Rebuilt
-    // when a component starts or behaviours_ is compacted.
-    std::vector<size_t> started_;
+    // Per phase, indices into behaviours_ of the started components that have that phase, in the
+    // same order: the phases walk these only (a scene's many never-started components of
+    // inactive objects, and the widgets that have no Update, cost nothing). Rebuilt when a
+    // component starts, behaviours_ is compacted, or a component turns out to have no such phase.
+    std::vector<size_t> phaseLists_[kPhaseCount];
+    bool phaseDirty_[kPhaseCount] = {true, true, true};
     bool startedDirty_ = true;
+    bool needsCompaction_ = false;  // behaviours_ holds nulls of destroyed components
     std::vector<Handle<Component>> pendingAwake_;
     std::vector<Handle<Component>> pendingStart_;
     int buildDepth_ = 0;
@@ -238,6 +253,11 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<AsyncOperation>>> pendingUnloads_;
 
     std::vector<std::unique_ptr<System>> systems_;
+    struct SystemLookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<SystemLookup> systemLookups_;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
     bool inFrame_ = false;

@@ -149,6 +149,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ForgetLookups();
     Engine::Get().OnAttached(raw);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "core/Component.h"
@@ -71,11 +72,29 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // The first live component that is a T. The answer is kept per type until a component is
+    // attached or marked for destruction: widgets and the frame's passes ask the same objects
+    // the same questions every frame, and a dynamic_cast per component is dear.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({type, found});
+        return found;
+    }
+    // Calls f with each live component that is a T, in order, without building a list.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        if (!GetComponent<T>()) return;  // the usual answer, and a kept one
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) f(t);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -122,6 +141,7 @@ private:
     void RefreshActiveInHierarchy();
     int RootSiblingIndex() const;
     void SetRootSiblingIndex(int index);
+    void ForgetLookups() const { lookups_.clear(); }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -139,6 +159,11 @@ private:
     Transform transform_;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    struct Lookup {
+        const std::type_info* type;
+        void* found;  // a T*, or null: none
+    };
+    mutable std::vector<Lookup> lookups_;
 };
 
 template <class T>

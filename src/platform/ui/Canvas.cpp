@@ -44,24 +44,24 @@ Affine2 Canvas::canvasToScreen() const {
 
 bool Canvas::isShown() const {
     if (!gameObject() || !gameObject()->activeInHierarchy()) return false;
-    for (const Transform* t = transform(); t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
-            if (!c->enabled()) return false;
-    return true;
+    bool shown = true;
+    for (const Transform* t = transform(); t && shown; t = t->parent())
+        t->gameObject()->ForEachComponent<Canvas>([&](const Canvas* c) { shown = shown && c->enabled(); });
+    return shown;
 }
 
 float Canvas::AlphaAt(const GameObject* go) {
     float a = 1;
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>()) a *= Mathf::Clamp01(c->alpha);
+        t->gameObject()->ForEachComponent<Canvas>([&](const Canvas* c) { a *= Mathf::Clamp01(c->alpha); });
     return a;
 }
 
 bool Canvas::InteractableAt(const GameObject* go) {
-    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
-            if (!c->interactable || !c->enabled()) return false;
-    return true;
+    bool on = true;
+    for (const Transform* t = go ? go->transform() : nullptr; t && on; t = t->parent())
+        t->gameObject()->ForEachComponent<Canvas>([&](const Canvas* c) { on = on && c->interactable && c->enabled(); });
+    return on;
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {

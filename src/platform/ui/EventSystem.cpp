@@ -44,21 +44,25 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
         for (auto* s : go->GetComponents<Selectable>()) s->OnSelect();
 }
 
+namespace {
+std::string KeyHolder(input::Key key) { return std::string("key:") + std::string(input::KeyName(key)); }
+}  // namespace
+
 void EventSystem::BindKey(input::Key key, std::string name) {
     auto& b = Get().bindings_;
-    std::erase_if(b, [key](const auto& e) { return e.first == key; });
-    b.emplace_back(key, std::move(name));
+    std::erase_if(b, [key](const KeyBinding& e) { return e.key == key; });
+    b.push_back({key, std::move(name), KeyHolder(key)});
 }
 
 void EventSystem::UnbindKey(input::Key key) {
     auto& es = Get();
-    std::erase_if(es.bindings_, [key](const auto& e) { return e.first == key; });
-    es.ReleaseWidget(std::string("key:") + std::string(input::KeyName(key)));
+    std::erase_if(es.bindings_, [key](const KeyBinding& e) { return e.key == key; });
+    es.ReleaseWidget(KeyHolder(key));
 }
 
 void EventSystem::ClearKeyBindings() {
     auto& es = Get();
-    for (const auto& [key, name] : std::vector(es.bindings_)) UnbindKey(key);
+    for (const KeyBinding& b : std::vector(es.bindings_)) UnbindKey(b.key);
 }
 
 namespace {
@@ -124,13 +128,25 @@ Dropdown* ExpandedDropdown() {
     return nullptr;
 }
 
-void LayoutNode(GameObject* go) {
+// Walks down from a root canvas handing each object the size and pivot of the rectangle its
+// parent presents (see ContainerSize), so that no object walks up the tree to learn them.
+void LayoutNode(GameObject* go, Vector2 parentSize, Vector2 parentPivot, bool rootCanvas) {
     if (!go->activeInHierarchy()) return;
-    if (auto* r = go->GetComponent<WidgetRect>()) r->KeepAnchoredPosition();
+    auto* r = go->GetComponent<WidgetRect>();
+    if (r && !rootCanvas) r->KeepAnchoredPosition(parentSize, parentPivot);
     if (auto* lg = go->GetComponent<LayoutGroup>(); lg && lg->enabled()) lg->Arrange();
     if (auto* s = go->GetComponent<Slider>()) s->UpdateVisuals();
     if (auto* t = go->GetComponent<Toggle>()) t->UpdateGraphic();
-    for (Transform* c : go->transform()->children()) LayoutNode(c->gameObject());
+    // What this one presents to its children, once its own layout group has sized it.
+    Vector2 size = parentSize, pivot = parentPivot;
+    if (rootCanvas) {
+        size = go->GetComponent<Canvas>()->size();
+        pivot = {0.5f, 0.5f};
+    } else if (r) {
+        size = r->SizeIn(parentSize);
+        pivot = r->pivot();
+    }
+    for (Transform* c : go->transform()->children()) LayoutNode(c->gameObject(), size, pivot, false);
     if (auto* sv = go->GetComponent<ScrollView>(); sv && sv->enabled()) sv->Clamp();
 }
 
@@ -144,7 +160,7 @@ GameObject* EventSystem::Raycast(Vector2 p) {
 }
 
 void EventSystem::LayoutAll() {
-    for (Canvas* c : Canvas::RootCanvases()) LayoutNode(c->gameObject());
+    for (Canvas* c : Canvas::RootCanvases()) LayoutNode(c->gameObject(), {}, {}, true);
 }
 
 void EventSystem::PointerDown(int id, Vector2 p) {
@@ -295,14 +311,23 @@ void EventSystem::ReleaseWidget(const std::string& key) {
 }
 
 void EventSystem::HandleKeys() {
-    for (const auto& [key, name] : std::vector(bindings_)) {
-        std::string id = std::string("key:") + std::string(input::KeyName(key));
+    // Most frames no bound key changes and those held hold their live widget: nothing to do.
+    auto needsWork = [this](const KeyBinding& b) {
+        if (Input::GetKeyDown(b.key) || Input::GetKeyUp(b.key)) return true;
+        if (!Input::GetKey(b.key)) return false;
+        auto it = held_.find(b.holder);
+        return it == held_.end() || !it->second;
+    };
+    if (std::none_of(bindings_.begin(), bindings_.end(), needsWork)) return;
+    // A copy: a pressed widget's handler may bind or unbind keys.
+    for (const KeyBinding& b : std::vector(bindings_)) {
+        const std::string& id = b.holder;
         auto press = [&] {
-            if (Selectable* s = FindSelectable(name); s && s->IsInteractable()) PressWidget(s, id);
+            if (Selectable* s = FindSelectable(b.button); s && s->IsInteractable()) PressWidget(s, id);
         };
-        const bool down = Input::GetKeyDown(key), up = Input::GetKeyUp(key);
+        const bool down = Input::GetKeyDown(b.key), up = Input::GetKeyUp(b.key);
         // Both edges in one frame: a key let go and pressed again ends held, a tap ends let go.
-        if (down && up && Input::GetKey(key)) {
+        if (down && up && Input::GetKey(b.key)) {
             ReleaseWidget(id);
             press();
             continue;
@@ -311,7 +336,7 @@ void EventSystem::HandleKeys() {
         if (up) ReleaseWidget(id);
         // A key held while its widget went (a scene reload builds a new one) holds the widget
         // that answers to the name now, as a finger still on the screen would.
-        if (!down && !up && Input::GetKey(key)) {
+        if (!down && !up && Input::GetKey(b.key)) {
             if (auto it = held_.find(id); it != held_.end() && !it->second) held_.erase(it);
             if (!held_.count(id)) press();
         }

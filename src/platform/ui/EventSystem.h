@@ -71,7 +71,12 @@ private:
     std::map<int, PointerState> pointers_;
     std::vector<Handle<PointerEvents>> inside_;
     Handle<Selectable> hovered_;
-    std::vector<std::pair<input::Key, std::string>> bindings_;
+    struct KeyBinding {
+        input::Key key;
+        std::string button;
+        std::string holder;  // the key's name in held_
+    };
+    std::vector<KeyBinding> bindings_;
     std::map<std::string, Handle<Selectable>> held_;  // by binding or script, keyed by who holds it
 };
 

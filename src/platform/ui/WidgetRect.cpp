@@ -59,16 +59,19 @@ Vector2 WidgetRect::parentSize() const {
 Vector2 WidgetRect::AnchorReference() const {
     const GameObject* go = gameObject();
     const GameObject* parent = go ? ParentObject(go) : nullptr;
-    Vector2 ps = ContainerSize(parent), pp = ContainerPivot(parent);
+    return ReferenceIn(ContainerSize(parent), ContainerPivot(parent));
+}
+
+Vector2 WidgetRect::ReferenceIn(Vector2 parentSize, Vector2 parentPivot) const {
     Vector2 at = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
-    return Mul(ps, at - pp);
+    return Mul(parentSize, at - parentPivot);
 }
 
 Vector2 WidgetRect::size() const {
     const GameObject* go = gameObject();
     if (go)
         if (Canvas* c = RootCanvasOn(go)) return c->size();
-    return Mul(parentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return SizeIn(parentSize());
 }
 
 engine::Rect WidgetRect::rect() const {
@@ -154,7 +157,12 @@ void WidgetRect::RecordReference() {
 
 void WidgetRect::KeepAnchoredPosition() {
     if (RootCanvasOn(gameObject())) return;
-    Vector2 ref = AnchorReference();
+    const GameObject* parent = ParentObject(gameObject());
+    KeepAnchoredPosition(ContainerSize(parent), ContainerPivot(parent));
+}
+
+void WidgetRect::KeepAnchoredPosition(Vector2 parentSize, Vector2 parentPivot) {
+    Vector2 ref = ReferenceIn(parentSize, parentPivot);
     const Transform* parent = transform()->parent();
     if (lastReference_ && lastParent_ == parent && !(*lastReference_ == ref)) {
         Vector3 p = transform()->localPosition();

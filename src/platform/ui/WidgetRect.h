@@ -63,6 +63,11 @@ public:
 
     // Layout pass: keeps the anchored position when the parent's rectangle has changed.
     void KeepAnchoredPosition();
+    // The same, given the size and pivot of the rectangle the parent presents (a pass that walks
+    // down the tree knows them).
+    void KeepAnchoredPosition(Vector2 parentSize, Vector2 parentPivot);
+    // The size this widget has inside a parent rectangle of that size (not for a root canvas).
+    Vector2 SizeIn(Vector2 parentSize) const { return Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_; }
     // Takes the current position as the one to keep (after a layout group placed the widget).
     void RecordReference();
     // The anchor point measured from the parent's pivot.
@@ -70,6 +75,7 @@ public:
     Vector2 parentSize() const;
 
 private:
+    Vector2 ReferenceIn(Vector2 parentSize, Vector2 parentPivot) const;
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
     std::optional<Vector2> lastReference_;
     const Transform* lastParent_ = nullptr;

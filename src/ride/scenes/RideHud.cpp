@@ -130,8 +130,10 @@ GameObject* Build(Motorcycle_Controller* mc) {
     engineIcon->raycastTarget = false;
 
     // Combo badge and the too-fast warning, centre.
+    // One more badge than the largest combo goal (11 in the second combo challenge): a goal is
+    // met only while the chain is shorter than the badge count.
     mc->comboImgs.clear();
-    for (int k = 1; k <= 11; ++k) mc->comboImgs.push_back(Dot(fmt::format("combo_{}", k), {1, 0.55f + 0.03f * k, 0.1f, 1}));
+    for (int k = 1; k <= 12; ++k) mc->comboImgs.push_back(Dot(fmt::format("combo_{}", k), {1, 0.55f + 0.03f * k, 0.1f, 1}));
     mc->comboShowUi = ui::CreateImage("ComboBadge", hud, At({86, 86}, {0, 170}, kCentre));
     mc->comboShowUi->raycastTarget = false;
     ui::CreateText("ComboText", mc->comboShowUi->transform(), {{86, 86}}, "", 30, {0.1f, 0.08f, 0.05f, 1})->bold = true;

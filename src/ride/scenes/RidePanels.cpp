@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "InApp/RewardAdUnit.h"
+#include "Localisation/TextLocaliserUI.h"
 #include "bike/Motorcycle_Controller.h"
 #include "ride/GamePlayManager.h"
 #include "ride/TimerScript.h"
@@ -67,6 +68,17 @@ ui::Button* ButtonTo(const std::string& name, Transform* parent, const ui::Place
     if (auto* img = b->GetComponent<ui::Image>()) img->cornerRadius = place.size.y / 2;
     if (target) b->onClick.AddCall(target, method, arg);
     return b;
+}
+
+// A label that shows a localisation key's text (and follows the language).
+void Localised(ui::Text* label, const char* key) {
+    if (!label) return;
+    auto* loc = label->gameObject()->AddComponent<TextLocaliserUI>();
+    loc->textField = label;
+    loc->key = key;
+}
+void Localised(ui::Button* button, const char* key) {
+    if (button) Localised(button->gameObject()->GetComponentInChildren<ui::Text>(true), key);
 }
 
 // One row of the finish panel: a label on the left, its value on the right.
@@ -178,20 +190,25 @@ void BuildPause(Transform* canvas, GamePlayManager* gpm) {
     gpm->ShaowToggle = shadow;
     gpm->ParticleToggle = particle;
 
-    // The trick demonstrations the story and challengers have opened.
-    GameObject* tricks = Group("tricks", card, {{800, 100}, {0, -40}});
-    ui::CreateText("TricksLabel", tricks->transform(), {{800, 28}, {0, 40}}, "TRICK REPLAYS", 20, kDim);
-    for (int i = 0; i < 5; ++i) {
-        for (int row = 0; row < 2; ++row) {
-            const std::string name = (row == 0 ? "watch_run" : "watch_challenge") + std::to_string(i);
-            auto* entry = ui::CreateImage(name, tricks->transform(), {{140, 30}, {-300.0f + 150.0f * i, row == 0 ? 8.0f : -30.0f}}, kCardLight);
-            entry->cornerRadius = 8;
-            ui::CreateText("Label", entry->transform(), {{140, 30}}, (row == 0 ? "RUN " : "RIVAL ") + std::to_string(i + 1), 18, kWhite);
-            auto* locked = ui::CreateImage("Locked", entry->transform(), {{140, 30}}, {0.02f, 0.02f, 0.04f, 0.8f});
-            locked->cornerRadius = 8;
-            ui::CreateText("LockText", locked->transform(), {{140, 30}}, "LOCKED", 16, kDim);
-        }
-    }
+    // The trick demonstrations the story and the challengers have opened: five story runs, then
+    // the twenty challengers in two rows.
+    GameObject* tricks = Group("tricks", card, {{800, 130}, {0, -50}});
+    ui::CreateText("TricksLabel", tricks->transform(), {{800, 24}, {0, 54}}, "TRICK REPLAYS", 20, kDim);
+    auto entry = [tricks](const std::string& name, const std::string& label, Vector2 size, Vector2 pos) {
+        auto* e = ui::CreateImage(name, tricks->transform(), {size, pos}, kCardLight);
+        e->cornerRadius = 8;
+        const bool small = size.x < 100;
+        ui::CreateText("Label", e->transform(), {size}, label, small ? 13.0f : 17.0f, kWhite);
+        // The lock covers the entry's caption until it is opened.
+        auto* locked = ui::CreateImage("Locked", e->transform(), {size}, {0.05f, 0.06f, 0.09f, 1});
+        locked->cornerRadius = 8;
+        ui::CreateText("LockText", locked->transform(), {size}, "LOCKED", small ? 11.0f : 16.0f, kDim);
+    };
+    for (int i = 0; i < 5; ++i)
+        entry("watch_run" + std::to_string(i), "RUN " + std::to_string(i + 1), {140, 28}, {-300.0f + 150.0f * i, 24});
+    for (int j = 0; j < 20; ++j)
+        entry("watch_challenge" + std::to_string(j), "RIVAL " + std::to_string(j + 1), {72, 28},
+              {-351.0f + 78.0f * static_cast<float>(j % 10), j < 10 ? -12.0f : -46.0f});
 
     const float y = -200;
     ButtonTo("ResumeButton", card, {{180, 68}, {-300, y}}, "RESUME", kGreen, gpm, "GameResume");
@@ -235,6 +252,17 @@ void BuildFinish(Transform* canvas, GamePlayManager* gpm, Motorcycle_Controller*
     auto* cont = ButtonTo("Continue", card, {{240, 76}, {140, -210}}, "CONTINUE", kGreen, gpm, "ContinueStory");
     cont->onClick.AddCall(mc, "ContinueAfterFinish");
     finish->SetActive(false);
+
+    // Over the finish panel when an upload of the ride failed: send it again, or leave without it.
+    GameObject* notSaved = Dimmer("NotSavedPanel", canvas, 0.6f);
+    Transform* ns = Card("NotSavedCard", notSaved->transform(), {{800, 500}}, {0.08f, 0.10f, 0.15f, 1})->transform();
+    Localised(Label("NotSavedTitle", ns, {{740, 80}, {0, 150}}, "", 44, kOrange, true), LocKey("ride_not_saved"));
+    Localised(Label("NotSavedText", ns, {{680, 120}, {0, 30}}, "", 26, kDim), LocKey("ride_not_saved_text"));
+    Localised(ButtonTo("SendAgain", ns, {{320, 80}, {-175, -150}}, "", kGreen, gpm, "SendAgain"), LocKey("ride_send_again"));
+    auto* leave = ButtonTo("LeaveWithoutSaving", ns, {{320, 80}, {175, -150}}, "", kCardLight, gpm, "LeaveWithoutSaving");
+    Localised(leave, LocKey("ride_leave_unsaved"));
+    if (auto* caption = leave->gameObject()->GetComponentInChildren<ui::Text>(true)) caption->fontSize = 22;
+    gpm->notSavedPanel = notSaved;
 
     // The tournament ride's own finish (its panel is filled by the tournament finish).
     GameObject* online = Group("OlinePlayerFinish", canvas, {{760, 400}});

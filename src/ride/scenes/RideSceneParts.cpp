@@ -66,11 +66,16 @@ void AddRideParts(GameObject* model) {
     bt->follow = head ? head->transform() : nullptr;
     if (head) trigger->transform()->SetPosition(head->transform()->position());
 
-    if (GameObject* bar = getChildObject(model, "12sbarCol")) {
-        auto* sparks = GameObject::Create("sparks", bar->transform());
-        auto* e = sparks->AddComponent<engine::render::ParticleEmitter>();
-        e->SetSparks();
-        bar->AddComponent<SparkController>()->sparkObj = sparks;
+    // The scrape colliders: the 12's bar when one is fitted, and the belly ("bike_col") of every model.
+    for (const char* name : {"12sbarCol", "bike_col"}) {
+        GameObject* scrape = getChildObject(model, name);
+        if (!scrape) {
+            engine::log::Error("bike model '{}' has no '{}': its scrapes are not counted", model->name(), name);
+            continue;
+        }
+        auto* sparks = GameObject::Create("sparks", scrape->transform());
+        sparks->AddComponent<engine::render::ParticleEmitter>()->SetSparks();
+        scrape->AddComponent<SparkController>()->sparkObj = sparks;
     }
     frame->gameObject()->AddComponent<RecordJson>()->SetEnabled(false);
     frame->gameObject()->AddComponent<ReadRecorder>()->SetEnabled(false);

@@ -92,6 +92,30 @@ TEST_F(WidgetRectTest, CornerButtonStaysInItsCornerWhenTheWindowResizes) {
     EXPECT_NEAR(r->screenQuad().max().x, 1000 - 20 * canvas->scaleFactor(), 0.05f);
 }
 
+TEST_F(WidgetRectTest, NestedWidgetsKeepTheirAnchoredPositionsWhenTheWindowResizes) {
+    // A stretched bar with a low pivot, a plain container (no rectangle of its own) in it, and
+    // corner-anchored widgets two levels down: each must keep its anchored position.
+    WidgetRect* bar = CreateStretched("Bar", root());
+    bar->SetAnchors({0, 0.8f}, {1, 1});
+    bar->SetPivot({0.25f, 0});
+    GameObject* plain = GameObject::Create("Plain", bar->transform());
+    WidgetRect* left = CreateRect("Left", plain->transform(), {{60, 40}, {10, -5}, {0, 1}, {0, 1}});
+    WidgetRect* right = CreateRect("Right", bar->transform(), {{120, 50}, {-8, 4}, {1, 0.5f}, {1, 0.5f}});
+    WidgetRect* inner = CreateRect("Inner", right->transform(), {{20, 20}, {3, 3}, {0, 0}, {1, 1}});
+    std::vector<WidgetRect*> all{bar, left, right, inner};
+    Step();
+    std::vector<Vector2> kept;
+    for (WidgetRect* r : all) kept.push_back(r->anchoredPosition());
+    for (Vector2 screen : {Vector2{1920, 1080}, Vector2{1000, 720}, Vector2{640, 900}}) {
+        render::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Step();
+        for (size_t i = 0; i < all.size(); ++i)
+            ExpectNear(all[i]->anchoredPosition(), kept[i], 2e-3f);
+        // The right widget's right edge stays 8 units in from the screen's right edge.
+        EXPECT_NEAR(right->screenQuad().max().x, screen.x - 8 * canvas->scaleFactor(), 0.05f);
+    }
+}
+
 TEST_F(WidgetRectTest, SettersKeepTheAnchoredPosition) {
     WidgetRect* panel = CreateRect("Panel", root(), {{400, 200}});
     WidgetRect* r = CreateRect("Box", panel->transform(), {{50, 50}, {5, 6}});

@@ -132,11 +132,12 @@ void RidePilot::Before(int frame, Motorcycle_Controller* mc) {
                 SetTilt(frame, -1);
                 break;
             }
-            // Held at the balance: lean back below it, forward above it, off the gas when well over.
+            // Held at the balance: lean back below it, forward above it, off the gas when over it
+            // and the rear brake well over it (the tail must not drag on the ground).
             const float e = p - s.pitch;
-            SetKey(frame, Key::UpArrow, e < 10);
-            SetKey(frame, Key::DownArrow, e > 18);
-            SetTilt(frame, Clamp(e * 0.07f + rate * 0.012f));
+            SetKey(frame, Key::UpArrow, e < 4);
+            SetKey(frame, Key::DownArrow, e > 9);
+            SetTilt(frame, Clamp(e * 0.1f + rate * 0.02f));
             break;
         }
         case Step::Kind::Stoppie: {

@@ -113,7 +113,7 @@ engine::Routine BodyTrigger::DelayFunc() {
 
 void BodyTrigger::finishFunc() {
     MainmenuManager::beginerReward = true;
-    ++BgMusicController::audioStaticIndex;
+    BgMusicController::AdvanceTrack();
     timerStop = false;
     finish = true;
     if (finishUI) {

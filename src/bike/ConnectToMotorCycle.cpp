@@ -1,6 +1,7 @@
 #include "bike/ConnectToMotorCycle.h"
 
 #include "anim/Animator.h"
+#include "bike/CamSwitch.h"
 #include "bike/Motorcycle_Controller.h"
 #include "physics/ConfigurableJoint.h"
 #include "physics/Rigidbody.h"
@@ -54,5 +55,7 @@ void ConnectToMotorCycle::Connect() {
     mc->damaged_smoke = Child(model, "Body/Body_mesh/damaged_damage_smoke");
     mc->burnout_smoke = Child(model, "RearWheel/tyre_burnout_smoke");
     mc->brake_smoke = Child(model, "RearFork/Tyre_skid_smoke");
-    // Moving the gameplay camera onto the rider comes with the cameras.
+    // The live gameplay camera starts on the rider, so it does not sweep in from elsewhere.
+    if (CamSwitch::ActiveCam && mc->Player)
+        CamSwitch::ActiveCam->transform()->SetPositionAndRotation(mc->Player->transform()->position(), engine::Quaternion::identity());
 }

@@ -1,7 +1,9 @@
 #include "bike/RideClassState.h"
 
 #include "bike/BgMusicController.h"
+#include "bike/BikeEngineSound.h"
 #include "bike/BodyTrigger.h"
+#include "bike/CamSwitch.h"
 #include "bike/Checkpoint.h"
 #include "bike/CrashColliders.h"
 #include "bike/Motorcycle_Controller.h"
@@ -18,4 +20,6 @@ void ResetRideClassState() {
     PlayerAnimatorEventSystem::ResetClassState();
     DisableSafeMode::ResetClassState();
     BgMusicController::ResetClassState();
+    CamSwitch::ResetClassState();
+    BikeEngineSound::ResetClassState();
 }

@@ -1,4 +1,4 @@
 #pragma once
 // Puts the class-level state of the ride's components (bike controller, triggers, checkpoints,
-// scrape counter, safe mode, music index) back to its values at process start.
+// scrape counter, safe mode, music index, camera registry) back to its values at process start.
 void ResetRideClassState();

@@ -433,6 +433,7 @@ public:
     void SetSoundsOff(bool status);
     void ParticleOff(bool status);
     void LeaderBoardOff(bool status);
+    void EnableOldSounds();
 
     ENGINE_METHODS(MainmenuManager, ENGINE_METHOD(Login), ENGINE_METHOD(RegisterLogin),
                    ENGINE_METHOD(RegisterSignin), ENGINE_METHOD(SHOWSERVERMESSAGE),
@@ -467,7 +468,8 @@ public:
                    ENGINE_METHOD(tournamentQuit), ENGINE_METHOD(TournamentPanelSelect),
                    ENGINE_METHOD(TournamentLeaderBoardClicked), ENGINE_METHOD(ReturnToProfilePanel),
                    ENGINE_METHOD(EventButtonPressed), ENGINE_METHOD(MusicOff), ENGINE_METHOD(SetSoundsOff),
-                   ENGINE_METHOD(ParticleOff), ENGINE_METHOD(LeaderBoardOff))
+                   ENGINE_METHOD(ParticleOff), ENGINE_METHOD(LeaderBoardOff),
+                   ENGINE_METHOD(EnableOldSounds))
 
 private:
     enum class SignInKind { Automatic, Registration, SignInForm };

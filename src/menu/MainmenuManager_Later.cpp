@@ -6,6 +6,7 @@
 #include "ServerCommunication/Reply.h"
 #include "ServerCommunication/WebServices.h"
 #include "ServerCommunication/WebURL.h"
+#include "bike/GetOldSoundActive.h"
 #include "menu/MainmenuManager.h"
 #include "menu/Notices.h"
 #include "menu/analytics_manager.h"
@@ -87,6 +88,10 @@ void MainmenuManager::MusicOff(bool) {}
 void MainmenuManager::SetSoundsOff(bool) {}
 void MainmenuManager::ParticleOff(bool) {}
 void MainmenuManager::LeaderBoardOff(bool) {}
+void MainmenuManager::EnableOldSounds() {
+    ClickSound();
+    if (GetOldSoundActive::Instance) GetOldSoundActive::Instance->UpdateSettings();
+}
 
 void MainmenuManager::ProfilePanelSelect() {
     ClickSound();

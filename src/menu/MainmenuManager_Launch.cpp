@@ -11,7 +11,7 @@
 #include "ride/StoryModeScript.h"
 #include "ride/TimerScript.h"
 
-void MainmenuManager::AdvanceMusic() { ++BgMusicController::audioStaticIndex; }
+void MainmenuManager::AdvanceMusic() { BgMusicController::AdvanceTrack(); }
 
 void MainmenuManager::RefuseRide(bool servicePopup) {
     BikeObject* bike = CurrentBike();

@@ -161,10 +161,12 @@ TEST_F(LaunchTest, TheStoryRideChecksTheBikeAfterSettingTheMode) {
         MainmenuManager::rentedBike = c.rented;
         Motorcycle_Controller::tutSteps = 5;
         int music = BgMusicController::audioStaticIndex;
-        ASSERT_TRUE(Click("StoryRideButton"));
+        ASSERT_TRUE(engine::ui::Click("StoryRideButton"));
+        // Before the ride map's music player arrives and draws a track of its own.
+        EXPECT_EQ(BgMusicController::audioStaticIndex, music + 1);
+        Settle();
         EXPECT_EQ(MainmenuManager::gameMode, 10);
         EXPECT_EQ(Motorcycle_Controller::tutSteps, 0) << "run 0 starts the tutorial steps over";
-        EXPECT_EQ(BgMusicController::audioStaticIndex, music + 1);
         EXPECT_EQ(Scene(), c.scene);
         if (menu) {
             EXPECT_EQ(Shown(menu->dialogBox), c.rentOffer);

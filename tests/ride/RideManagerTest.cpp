@@ -265,6 +265,11 @@ TEST_F(RideManagerTest, TheTournamentFinishWaitsNoLongerThanItsCap) {
 
 TEST_F(RideManagerTest, CameraSwitchAndPauseLocks) {
     Open(10, 9);
+    // The ride's views are the camera control's; the switch steps whatever three objects it holds.
+    for (size_t k = 0; k < 3; ++k) {
+        gpm->switchedCams[k] = engine::GameObject::Create("view" + std::to_string(k));
+        gpm->switchedCams[k]->SetActive(k == 0);
+    }
     engine::GameObject* main = gpm->switchedCams[0].get();
     for (int i = 1; i <= 3; ++i) {
         gpm->SwitchCams();

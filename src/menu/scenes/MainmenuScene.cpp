@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "InApp/FreeRewards.h"
+#include "bike/BgMusicController.h"
 #include "bike/BikeModelLoader.h"
 #include "bike/LoderClass.h"
 #include "anim/Animation.h"
@@ -175,6 +176,7 @@ audio::AudioSource* ClickSource(const std::string& name) {
 
 void BuildMainmenuScene(Scene&) {
     BuildPersistentServices();
+    BgMusicController::Build();
 
     // The assembler starts before the controller: its choice of record sees the mode the last
     // ride left, before the menu's start-up sets it back to 0.

@@ -2,6 +2,7 @@
 // and the side panels (story, quick ride, challenges, stoppie, tutorial, options, story map,
 // bike shop), laid out for 1280 x 720 with the bike stand on the right.
 #include "Localisation/TextLocaliserUI.h"
+#include "bike/GetOldSoundActive.h"
 #include "menu/LowAndHighSettings.h"
 #include "menu/MenuUIEffect.h"
 #include "menu/scenes/MainmenuSceneParts.h"
@@ -284,6 +285,28 @@ void BuildTutorialPanel(MenuBuild& b, Transform* canvas) {
     FinishPanel(panel);
 }
 
+// The old engine sound: a row with a switch pill on its right, lit while the old sound is chosen.
+void BuildOldSoundSwitch(MainmenuManager* m, Transform* p, const Place& place) {
+    auto* row = KeyButton("OldSoundButton", p, place, LocKey("options_old_sound"), Theme::card, m, "EnableOldSounds");
+    if (auto* label = row->transform()->Find("Text")) {
+        auto* text = label->gameObject()->GetComponent<ui::Text>();
+        text->alignment = ui::TextAnchor::MiddleLeft;
+        text->fontSize = 20;
+        auto* rect = label->gameObject()->GetComponent<ui::WidgetRect>();
+        rect->SetOffsetMin({16, 0});
+        rect->SetOffsetMax({-80, 0});
+    }
+    auto* toggle = row->gameObject()->AddComponent<GetOldSoundActive>();
+    toggle->button = row;
+    const Place pill{{56, 26}, {-14, 0}, {1, 0.5f}, {1, 0.5f}};
+    toggle->disabledImage = ui::CreateImage("OldSoundOff", row->transform(), pill, Theme::cardLight);
+    toggle->enabledImage = ui::CreateImage("OldSoundOn", row->transform(), pill, Theme::good);
+    for (ui::Image* img : {toggle->disabledImage.get(), toggle->enabledImage.get()}) {
+        img->cornerRadius = 13;
+        img->raycastTarget = false;
+    }
+}
+
 void BuildOptionPanel(MenuBuild& b, Transform* canvas) {
     MainmenuManager* m = b.m;
     GameObject* panel = SidePanel(b, "optionPanel", canvas, LocKey("options_title"));
@@ -316,7 +339,8 @@ void BuildOptionPanel(MenuBuild& b, Transform* canvas) {
     m->SoundToggle->onValueChanged.AddCall(m, "SetSoundsOff");
     m->ParticleToggle->onValueChanged.AddCall(m, "ParticleOff");
     m->LeaderBoardToggle->onValueChanged.AddCall(m, "LeaderBoardOff");
-    KeyLabel("MoreSettingsSoon", p, TL(32, 348, 476, 30), LocKey("options_more_soon"), 17, Theme::textDim,
+    BuildOldSoundSwitch(m, p, TL(32, 346, 476, 42));
+    KeyLabel("MoreSettingsSoon", p, TL(32, 390, 476, 24), LocKey("options_more_soon"), 17, Theme::textDim,
              ui::TextAnchor::MiddleLeft, false);
 
     KeyButton("TipsButton", p, TL(32, 420, 230, 80), LocKey("options_tips"), Theme::blue, m, "TricksAndTips");

@@ -57,6 +57,8 @@ void AudioSource::Play() {
     if (!clip_) return;
     AudioSystem* s = LiveSystem();
     if (!s) return;
+    // A clip made on first use is made here, not on the device's thread.
+    if (s->hasDevice()) clip_->samples();
     s->WithMixer([&](Mixer& m) {
         if (paused_ && m.Exists(voice_)) {
             paused_ = false;
@@ -74,6 +76,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     if (!clip || !isActiveAndEnabled()) return;
     AudioSystem* s = LiveSystem();
     if (!s) return;
+    if (s->hasDevice()) clip->samples();
     s->WithMixer([&](Mixer& m) {
         VoiceParams p{(mute_ ? 0.0f : volume_) * volumeScale, pitch_, false, false};
         if (Mixer::VoiceId id = m.Play(std::move(clip), p)) oneShots_.push_back({id, volumeScale});

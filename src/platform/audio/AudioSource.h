@@ -37,6 +37,7 @@ public:
     void UnPause();
     void Stop();
     bool isPlaying() const;
+    bool isPaused() const { return paused_; }
     // Seconds into the clip.
     float time() const;
     void SetTime(float seconds);

@@ -7,6 +7,13 @@
 
 #include "audio/AudioClip.h"
 #include "audio/EngineSynth.h"
+#include "audio/MusicScore.h"
+#include "core/Log.h"
+#include "device/Folders.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
 
 namespace engine::audio {
 
@@ -76,10 +83,10 @@ std::vector<float> Screech() {
     return b;
 }
 
-std::vector<float> Engine(float seconds, const std::function<float(float)>& rpmAt, float rumble = 0.25f) {
-    EngineSynthSettings settings;
-    settings.roughness = rumble;
+std::vector<float> RenderEngine(const EngineSynthSettings& settings, float seconds, const std::function<float(float)>& rpmAt,
+                                bool limiter = false) {
     EngineSynth synth(settings);
+    synth.SetLimiter(limiter);
     auto b = Silence(seconds);
     constexpr int kBlock = 256;
     for (size_t at = 0; at < b.size(); at += kBlock) {
@@ -87,8 +94,58 @@ std::vector<float> Engine(float seconds, const std::function<float(float)>& rpmA
         int n = static_cast<int>(std::min<size_t>(kBlock, b.size() - at));
         synth.Render(b.data() + at, n, kRate);
     }
-    for (float& s : b) s *= 0.7f;
+    for (float& s : b) s *= 0.8f;
     return b;
+}
+
+// A steady engine whose end runs into its start: a little more is rendered and its last part
+// crossfaded over its first, so the loop has no seam.
+std::vector<float> EngineLoop(const EngineSynthSettings& settings, float rpm, float seconds) {
+    constexpr float kFade = 0.12f;
+    auto b = RenderEngine(settings, seconds + kFade + 0.2f, [rpm](float) { return rpm; });
+    // The first 0.2 s settle the synthesiser; the loop starts after them.
+    const size_t skip = static_cast<size_t>(0.2f * kRate), n = static_cast<size_t>(seconds * kRate), fade = static_cast<size_t>(kFade * kRate);
+    std::vector<float> out(b.begin() + static_cast<long>(skip), b.begin() + static_cast<long>(skip + n));
+    for (size_t i = 0; i < fade; ++i) {
+        float w = static_cast<float>(i) / static_cast<float>(fade);
+        out[i] = out[i] * w + b[skip + n + i] * (1 - w);
+    }
+    return out;
+}
+
+// Lazily made clips are made once, whoever asks first.
+std::shared_ptr<const AudioClip> Lazy(const std::string& name, float seconds, std::function<std::vector<float>()> make) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    if (auto clip = AudioClip::Find(name)) return clip;
+    auto clip = std::make_shared<AudioClip>(name, kRate, static_cast<size_t>(seconds * kRate), std::move(make));
+    AudioClip::Register(clip);
+    return clip;
+}
+
+bool RegisterTracks() {
+    const auto file = device::Folders::AssetsFolder() / "music" / "tracks.json";
+    std::ifstream in(file);
+    if (!in) {
+        log::Warn("music: cannot read {}; the short stand-in loops play instead", file.string());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto tracks = MusicScore::ParseTracks(text.str(), &error);
+    if (tracks.empty()) {
+        log::Warn("music: {} is not a set of tracks ({}); the short stand-in loops play instead", file.string(), error);
+        return false;
+    }
+    for (const auto& t : tracks)
+        if (!AudioClip::Find(t.name)) AudioClip::Register(t.Clip(kRate));
+    return true;
+}
+
+std::vector<std::string>& TrackNames() {
+    static std::vector<std::string> names;
+    return names;
 }
 
 // Eight seconds, four chords of two seconds: bass, a soft pad and plucked eighths.
@@ -113,7 +170,7 @@ void Add(const char* name, std::vector<float> samples) {
 }  // namespace
 
 void RegisterGeneratedSounds() {
-    if (AudioClip::Find("BGMusic_1")) return;
+    if (AudioClip::Find("button_audio")) return;
     Add("button_audio", Click());
     {
         auto b = Silence(0.3f);
@@ -140,14 +197,45 @@ void RegisterGeneratedSounds() {
         Add("CheckpointAudio", std::move(b));
     }
     Add("burnout_smoke_audio", Screech());
-    Add("engineStartSound", Engine(1.2f, [](float t) { return t < 0.4f ? 2500 * t / 0.4f : 900 + 1600 * std::exp(-(t - 0.4f) * 6); }));
-    // Loop lengths hold whole periods of the tone (15 Hz and 117 Hz at two cylinders).
-    Add("IdleRPM", Engine(2.0f, [](float) { return 900.0f; }));
-    Add("highRPM", Engine(2.0f, [](float) { return 7020.0f; }));
-    Add("rivalAudio1", Engine(4.0f, [](float t) { return 3000 + 3500 * 0.5f * (1 - std::cos(6.2831853f * t / 4)); }, 0.35f));
-    Add("rivalAudio2", Engine(4.0f, [](float t) { return 5500 + 1200 * std::sin(6.2831853f * t / 2); }, 0.35f));
-    Add("BGMusic_0", Music({{60, 64, 67}, {65, 69, 72}, {67, 71, 74}, {60, 64, 67}}));
-    Add("BGMusic_1", Music({{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}}));
+    EngineSynthSettings twin;
+    EngineStartClip("engineStartSound", twin, 900);
+    EngineLoopClip("IdleRPM", twin, 900, 2.0f);
+    EngineLoopClip("highRPM", twin, 7000, 2.0f);
+    EngineSynthSettings rival = twin;
+    rival.roughness = 0.35f;
+    Lazy("rivalAudio1", 4.0f, [rival] { return RenderEngine(rival, 4.0f, [](float t) { return 3000 + 3500 * 0.5f * (1 - std::cos(6.2831853f * t / 4)); }); });
+    Lazy("rivalAudio2", 4.0f, [rival] { return RenderEngine(rival, 4.0f, [](float t) { return 5500 + 1200 * std::sin(6.2831853f * t / 2); }); });
+    auto& names = TrackNames();
+    names.clear();
+    if (!RegisterTracks()) {
+        Add("BGMusic_0", Music({{60, 64, 67}, {65, 69, 72}, {67, 71, 74}, {60, 64, 67}}));
+        Add("BGMusic_1", Music({{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}}));
+    }
+    for (int i = 0;; ++i) {
+        std::string name = "BGMusic_" + std::to_string(i);
+        if (!AudioClip::Find(name)) break;
+        names.push_back(name);
+    }
+}
+
+std::vector<std::string> MusicTrackNames() {
+    RegisterGeneratedSounds();
+    return TrackNames();
+}
+
+std::shared_ptr<const AudioClip> EngineLoopClip(const std::string& name, const EngineSynthSettings& s, float rpm, float seconds) {
+    return Lazy(name, seconds, [s, rpm, seconds] { return EngineLoop(s, rpm, seconds); });
+}
+
+std::shared_ptr<const AudioClip> EngineStartClip(const std::string& name, const EngineSynthSettings& s, float idleRpm) {
+    // The starter turns it over, it catches, revs once and settles.
+    return Lazy(name, 1.4f, [s, idleRpm] {
+        return RenderEngine(s, 1.4f, [idleRpm](float t) {
+            if (t < 0.35f) return 240.0f + 60.0f * std::sin(6.2831853f * 9 * t);
+            if (t < 0.5f) return 240 + (idleRpm * 3.2f - 240) * (t - 0.35f) / 0.15f;
+            return idleRpm + idleRpm * 2.2f * std::exp(-(t - 0.5f) * 6);
+        });
+    });
 }
 
 }  // namespace engine::audio

@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/Scene.h"
 #include "core/Time.h"
+#include "render/Camera.h"
 
 namespace engine::cameras {
 
@@ -104,6 +105,7 @@ void CameraBrain::LateUpdate() {
     }
     self->SetPositionAndRotation(position, rotation);
     fieldOfView_ = fov;
+    if (auto* real = GetComponent<render::Camera>()) real->fieldOfView = fov;
 }
 
 }  // namespace engine::cameras

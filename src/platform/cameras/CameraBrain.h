@@ -2,7 +2,7 @@
 // Sits on the object of the render camera and, after every frame's updates, moves that object
 // to the live virtual camera's pose. When the live camera changes it blends from the previous
 // one over the blend set for that pair (or the default), easing in and out. The renderer draws
-// through whatever this moves.
+// through whatever this moves, with the live camera's lens when a camera sits on the same object.
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include "core/GameObject.h"
 #include "core/Time.h"
+#include "physics/Rigidbody.h"
 
 namespace engine::cameras {
 
@@ -59,7 +60,31 @@ VirtualCamera::VirtualCamera(const VirtualCamera& o)
       followOffset_(o.followOffset_),
       lookAtOffset_(o.lookAtOffset_),
       followDamping_(o.followDamping_),
+      softLimit_(o.softLimit_),
+      lookaheadTime_(o.lookaheadTime_),
+      lookaheadSmoothing_(o.lookaheadSmoothing_),
+      lookaheadMax_(o.lookaheadMax_),
       fieldOfView_(o.fieldOfView_) {}
+
+namespace {
+float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
+Vector3 NonNegative(const Vector3& v) { return {NonNegative(v.x), NonNegative(v.y), NonNegative(v.z)}; }
+// The share of a gap closed over dt by a damping time (0: all of it).
+float Closed(float damping, float dt) {
+    if (damping <= 0) return 1;
+    return dt > 0 ? 1.0f - std::exp(-dt / damping) : 0;
+}
+}  // namespace
+
+void VirtualCamera::SetFollowDamping(const Vector3& seconds) { followDamping_ = NonNegative(seconds); }
+void VirtualCamera::SetFollowSoftLimit(const Vector3& units) { softLimit_ = NonNegative(units); }
+
+void VirtualCamera::SetLookahead(float seconds, float smoothing, const Vector3& maxPerAxis) {
+    lookaheadTime_ = NonNegative(seconds);
+    lookaheadSmoothing_ = NonNegative(smoothing);
+    lookaheadMax_ = NonNegative(maxPerAxis);
+    if (lookaheadTime_ == 0) lead_ = {};
+}
 
 void VirtualCamera::SetPriority(int p) {
     if (p == priority_) return;
@@ -95,14 +120,36 @@ void VirtualCamera::UpdateState(float dt) {
     updatedFrame_ = Time::frameCount();
     Transform* self = transform();
     Vector3 position = self->position();
-    if (Transform* target = follow()) {
-        Vector3 goal = target->position() + followOffset_;
-        if (followDamping_ > 0 && dt > 0) position = position + (goal - position) * (1.0f - std::exp(-dt / followDamping_));
-        else if (followDamping_ <= 0) position = goal;
+    Transform* target = follow();
+    if (target) {
+        Vector3 at = target->position();
+        if (leadTarget_.get() != target->gameObject()) {
+            leadTarget_ = target->gameObject();
+            lastTarget_ = at;
+            lead_ = {};
+        }
+        if (lookaheadTime_ > 0 && dt > 0) {
+            Vector3 v = (at - lastTarget_) / dt;
+            if (auto* body = target->gameObject()->GetComponent<physics::Rigidbody>()) v = body->velocity();
+            Vector3 want = v * lookaheadTime_;
+            auto limit = [](float w, float m) { return m > 0 && std::isfinite(w) ? std::clamp(w, -m, m) : 0.0f; };
+            want = {limit(want.x, lookaheadMax_.x), limit(want.y, lookaheadMax_.y), limit(want.z, lookaheadMax_.z)};
+            lead_ = lead_ + (want - lead_) * Closed(lookaheadSmoothing_, dt);
+        }
+        lastTarget_ = at;
+        Vector3 goal = at + lead_ + followOffset_;
+        auto axis = [&](float p, float g, float damping, float softLimit) {
+            p += (g - p) * Closed(damping, dt);
+            return softLimit > 0 ? std::clamp(p, g - softLimit, g + softLimit) : p;
+        };
+        position = {axis(position.x, goal.x, followDamping_.x, softLimit_.x),
+                    axis(position.y, goal.y, followDamping_.y, softLimit_.y),
+                    axis(position.z, goal.z, followDamping_.z, softLimit_.z)};
         self->SetPosition(position);
     }
-    if (Transform* target = lookAt()) {
-        Vector3 dir = target->position() + lookAtOffset_ - position;
+    if (Transform* aim = lookAt()) {
+        Vector3 lead = aim == target ? lead_ : Vector3{};
+        Vector3 dir = aim->position() + lead + lookAtOffset_ - position;
         if (dir.sqrMagnitude() > 1e-10f) self->SetRotation(LookRotation(dir));
     }
 }

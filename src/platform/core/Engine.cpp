@@ -433,9 +433,11 @@ void Engine::Frame(double dt) {
     RunPhase(kUpdatePhase);
     ResumeRoutines(WaitKind::NextFrame);
     RunInvokes();
+    ForEachSystem([](System& s) { s.BeforeLateUpdate(); });
     RunPhase(kLateUpdatePhase);
     ResumeRoutines(WaitKind::EndOfFrame);
     ForEachSystem([](System& s) { s.EndFrame(); });
+    ForEachSystem([](System& s) { s.AfterEndFrame(); });
     ProcessDestroys();
     ApplySceneRequests();
     if (quitRequested_ && !quitDelivered_) {

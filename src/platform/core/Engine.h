@@ -13,9 +13,10 @@
 //   5. pending Start calls (objects made during the fixed steps)
 //   6. Update
 //   7. routines that are due, then calls by name (Invoke) that are due
-//   8. LateUpdate
+//   8. systems' BeforeLateUpdate (moving bodies show their pose between the last two fixed
+//      steps, for the cameras and the drawing, until step 10 ends), then LateUpdate
 //   9. routines waiting for the end of the frame
-//  10. systems' EndFrame (drawing, screenshots)
+//  10. systems' EndFrame (drawing, screenshots), then their AfterEndFrame (the stepped poses back)
 //  11. destruction requested this frame (OnDisable, OnDestroy, freeing)
 //  12. scene loads requested this frame; then the frame counter advances
 //
@@ -43,7 +44,9 @@ public:
     virtual ~System() = default;
     virtual void BeginFrame() {}
     virtual void FixedStep(float dt) {}
+    virtual void BeforeLateUpdate() {}
     virtual void EndFrame() {}
+    virtual void AfterEndFrame() {}
     virtual void OnSceneLoaded(Scene& scene) {}
     // Before the scene's objects are destroyed.
     virtual void OnSceneUnloading(Scene& scene) {}

@@ -21,8 +21,10 @@ void PhysicsWorld::Step(float dt) {
     for (Joint* j : joints_)
         if (j->constraint_) j->BeforeStep(dt);
     for (Rigidbody* b : bodies_) {
+        b->stepped_ = false;
         if (!b->inWorld_ || b->isKinematic_) continue;
         btRigidBody* body = b->body_.get();
+        b->stepFrom_ = FromBt(body->getWorldTransform()) * b->localFrame_.Inverse();
         body->setLinearVelocity(body->getLinearVelocity() * std::max(0.0f, 1.0f - b->drag_ * dt));
         body->setAngularVelocity(body->getAngularVelocity() * std::max(0.0f, 1.0f - b->angularDrag_ * dt));
         b->preStepVelocity_ = FromBt(body->getLinearVelocity());
@@ -35,6 +37,8 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::SyncFromTransforms() {
+    // A query while the picture's in-between poses are shown sees the stepped ones.
+    if (!shownBodies_.empty() || !inStep_.empty()) RestoreSteppedPoses();
     bool rebuilt = false;
     for (Rigidbody* b : bodies_) {
         if (!b->inWorld_) continue;
@@ -135,6 +139,8 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* b : order) {
         Pose pose = FromBt(b->body_->getWorldTransform()) * b->localFrame_.Inverse();
         b->transform()->SetPositionAndRotation(pose.position, pose.rotation);
+        b->stepTo_ = pose;
+        b->stepped_ = true;
     }
     for (Rigidbody* b : bodies_) {
         if (!b->inWorld_) continue;

@@ -19,6 +19,10 @@ public:
     static PhysicsSystem* Find();
 
     void FixedStep(float dt) override;
+    // The in-between poses of the moving bodies for the cameras and the picture (PhysicsWorld.h),
+    // and the stepped ones back once the frame is drawn.
+    void BeforeLateUpdate() override;
+    void AfterEndFrame() override;
     PhysicsWorld& world() { return *world_; }
 
 private:

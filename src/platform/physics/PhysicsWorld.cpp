@@ -88,6 +88,9 @@ void PhysicsWorld::Add(Rigidbody* b) {
 void PhysicsWorld::Remove(Rigidbody* b) {
     if (!b->registered_) return;
     std::erase(bodies_, b);
+    std::erase(shownBodies_, b);
+    std::erase(inStep_, b);
+    b->stepped_ = false;
     b->registered_ = false;
     for (Joint* j : joints_)
         if (j->ownBody_ == b || j->otherBody_ == b) DestroyJoint(j);

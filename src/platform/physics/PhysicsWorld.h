@@ -86,6 +86,17 @@ public:
     void BodyFlagsChanged(Rigidbody* b);  // kinematic switch: re-insert
     void CenterOfMassChanged(Rigidbody* b, const Vector3& oldWorldCom);
 
+    // In-between poses for the picture. Bodies move only at the fixed steps, which do not fall
+    // on the frames (50 steps against 60 frames a second), so a body drawn where its last step
+    // left it stutters. ShowInBetweenPoses puts the transform of every moving body `alpha` of the
+    // way from where it was before the last step to where that step left it, for the cameras and
+    // the drawing after the frame's updates; RestoreSteppedPoses, once the frame is drawn, puts
+    // back what the steps left, so the game's updates and the physics only ever see that.
+    // A body moved by code since its last step is shown where it was put.
+    void ShowInBetweenPoses(float alpha);
+    void RestoreSteppedPoses();
+    bool interpolation = true;
+
     const std::shared_ptr<int>& life() const { return life_; }
     btDiscreteDynamicsWorld* bullet() const { return world_.get(); }
     bool stepping() const { return stepping_; }
@@ -134,6 +145,8 @@ private:
     uint32_t layerMatrix_[32];
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;
 
+    std::vector<Rigidbody*> shownBodies_;  // showing an in-between pose, parents first
+    std::vector<Rigidbody*> inStep_;       // in step with their transforms before the poses were shown
     std::vector<Rigidbody*> bodies_;    // registration order
     std::vector<Collider*> colliders_;  // registration order
     std::vector<Joint*> joints_;        // registration order

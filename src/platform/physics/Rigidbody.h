@@ -134,6 +134,11 @@ private:
     uint64_t frameRevision_ = 1;
     uint64_t chainVersion_ = 0;
     int depth_ = 0;
+    // The object's pose before and after the last step, and the transform version of the
+    // in-between pose shown (PhysicsInterpolation.cpp).
+    Pose stepFrom_, stepTo_;
+    bool stepped_ = false;
+    uint64_t shownVersion_ = 0, shownChain_ = 0;
 };
 
 }  // namespace engine::physics

@@ -22,6 +22,7 @@ public:
     Color backgroundColor{0.42f, 0.60f, 0.80f, 1};
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: layer n is drawn
     bool grayscale = false;              // the pause look: the world in shades of grey
+    bool allowHDR = true;                // the quality setting's switch; the flat-shaded view draws the same either way
 
     static Camera* main();
     static std::vector<Camera*> allCameras();

@@ -1,5 +1,7 @@
 #include "ride/scenes/RideHud.h"
 
+#include "bike/BgMusicController.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
 #include "audio/GeneratedSounds.h"
+#include "bike/BgMusicController.h"
 #include "bike/Motorcycle_Controller.h"
 #include "render/Texture.h"
 #include "ui/WidgetFactory.h"
@@ -176,11 +179,7 @@ GameObject* Build(Motorcycle_Controller* mc) {
     mc->comboChangeAudio = Sound("ComboChangeAudio", true);
     Sound("CrashAudio", false);
     Sound("WinningAudio", true);
-    auto* music = Sound("BGMusic", true);
-    music->SetClip(engine::audio::AudioClip::Find("BGMusic_0"));
-    music->SetLoop(true);
-    music->SetVolume(0.35f);
-    music->SetPlayOnAwake(true);
+    BgMusicController::Build();
     return canvas->gameObject();
 }
 

@@ -109,7 +109,8 @@ void BuildHudParts(Transform* hud, GamePlayManager* gpm, Motorcycle_Controller* 
     // The ride's own controls beside the gauges.
     ButtonTo("PAUSE", hud, At({96, 52}, {-32, -196}, kTopRight), "II", kCardLight, gpm, "GamePause");
     ButtonTo("SceenShare", hud, At({96, 52}, {-140, -196}, kTopRight), "VIEW", kCardLight, gpm, "ScreenSharePause");
-    ButtonTo("CameraButton", hud, At({96, 52}, {-248, -196}, kTopRight), "CAM", kCardLight, gpm, "SwitchCams");
+    // Wired to the camera control by the ride cameras.
+    ButtonTo("CameraButton", hud, At({96, 52}, {-248, -196}, kTopRight), "CAM", kCardLight, nullptr, nullptr);
 
     // Map progress; the controller writes its text. Timed modes show the timer instead.
     GameObject* mapBg = Group("mapBg", hud, At({340, 40}, {0, -12}, kTop));

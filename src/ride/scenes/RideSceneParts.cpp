@@ -7,7 +7,9 @@
 #include "bike/BikeLayers.h"
 #include "bike/BikeModelLoader.h"
 #include "bike/BodyTrigger.h"
+#include "bike/ButttonAudioResponse.h"
 #include "bike/Checkpoint.h"
+#include "bike/EngineSoundPacks.h"
 #include "bike/LoderClass.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/SparkController.h"
@@ -19,10 +21,11 @@
 #include "render/Camera.h"
 #include "render/ParticleEmitter.h"
 #include "render/ShapeRenderer.h"
-#include "ride/RideFollowCamera.h"
 #include "ride/GamePlayManager.h"
+#include "ride/scenes/RideCameras.h"
 #include "ride/scenes/RideHud.h"
 #include "ride/scenes/RidePanels.h"
+#include "ui/Button.h"
 
 using engine::GameObject;
 
@@ -104,28 +107,26 @@ Built Build(const TrackData& track, bool chooseBike) {
     engine::Transform* hud = canvas->transform()->Find("MainUI");
     RidePanels::Build(canvas->transform(), hud, gpm, mc);
     const auto replayPanels = ReplayPanels::Build(gpm);
+    // The panels' buttons click; the touch controls (held, not clicked) stay quiet.
+    for (auto* button : canvas->GetComponentsInChildren<engine::ui::Button>(true))
+        if (button->onPointerDown.callCount() == 0) button->gameObject()->AddComponent<ButttonAudioResponse>();
 
     // The models stand at the start line, so a model's own x is the distance ridden from it.
     auto* loder = GameObject::Create("LoderClass")->AddComponent<LoderClass>();
     auto* bikes = GameObject::Create("Bikes");
     bikes->transform()->SetPosition({track.startX, 0, 0});
     loder->bikeList = BikeModelLoader::LoadAll(bikes->transform());
-    for (GameObject* m : loder->bikeList) {
+    for (size_t t = 0; t < loder->bikeList.size(); ++t) {
+        GameObject* m = loder->bikeList[t];
         AddRideParts(m);
         ReplayPanels::WireRecorders(m, replayPanels);
+        EngineSoundPacks::Get().AddTo(m, static_cast<int>(t));
         if (m) m->SetActive(false);
     }
 
     loder->startAt = [track](float x) { return StartPosition(track, x); };
     for (const char* name : {"introCam", "Challengercam"}) {
         auto* cam = GameObject::Create(name);
-        // The watched run's views: close on the bike at the start line, then along its run.
-        auto* lens = cam->AddComponent<engine::render::Camera>();
-        lens->fieldOfView = 45;
-        lens->backgroundColor = track.theme.sky;
-        auto* follow = cam->AddComponent<RideFollowCamera>();
-        follow->distance = name[0] == 'i' ? 6.5f : 10;
-        follow->height = name[0] == 'i' ? 0.8f : 1.3f;
         cam->SetActive(false);
         (name[0] == 'i' ? loder->introCam : loder->Challengercam) = cam;
     }
@@ -146,30 +147,11 @@ Built Build(const TrackData& track, bool chooseBike) {
         }
     }
 
-    // Three views the camera control steps through: the ride camera, a wide one, a close one.
+    // The ride cameras, on the ridden bike's frame when it is known already.
     engine::Transform* frame = out.model ? out.model->transform()->Find("Body") : nullptr;
-    struct View {
-        const char* name;
-        float distance, height, fov;
-    };
-    const View views[] = {{"Main Camera", 9, 1.1f, 45}, {"WideCam", 16, 2.2f, 45}, {"CloseCam", 5.5f, 0.7f, 50}};
-    GameObject* camGo = nullptr;
-    for (size_t i = 0; i < 3; ++i) {
-        auto* go = GameObject::Create(views[i].name);
-        auto* cam = go->AddComponent<engine::render::Camera>();
-        cam->fieldOfView = views[i].fov;
-        cam->backgroundColor = track.theme.sky;
-        auto* follow = go->AddComponent<RideFollowCamera>();
-        follow->distance = views[i].distance;
-        follow->height = views[i].height;
-        if (frame) {
-            follow->target = frame;
-            follow->Snap();
-        }
-        gpm->switchedCams[i] = go;
-        if (i == 0) camGo = go;
-        else go->SetActive(false);
-    }
+    GameObject* camGo = RideCameras::Build(track.theme.sky, frame ? frame->gameObject() : nullptr).mainCamera;
+    RideCameras::AddReplayCameras(loder->introCam.get(), loder->Challengercam.get(), track.theme.sky,
+                                  StartPosition(track, BodyTrigger::checkPointFineshed));
     gpm->mainCam = camGo;
 
     // The finish camera: re-parented onto the ridden frame at the finish, looking at it from the side.

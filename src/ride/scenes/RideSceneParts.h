@@ -12,8 +12,8 @@
 //     else LoderClass::bikeObj when set, else the first shop bike; either way placed at
 //     BodyTrigger::checkPointFineshed on the ground there,
 //   "introCam" and "Challengercam" (inactive) for a challenger's replay,
-//   "Main Camera" with a plain follow camera on the ridden bike, and the two other views the
-//     camera control steps through ("WideCam", "CloseCam", inactive),
+//   the ride cameras (RideCameras): "Main Camera" with the camera control and its virtual
+//     cameras, and the replay cameras on "introCam" and "Challengercam",
 //   "FinishCamParent" with the finish camera (inactive until the finish puts it on the bike).
 #include "core/Core.h"
 #include "ride/Track.h"

@@ -228,7 +228,7 @@ TEST(GeneratedSounds, EveryNamedClipIsThereAndAudible) {
         EXPECT_GT(peak, 0.05f) << name;
         EXPECT_LE(peak, 1.0f) << name;
     }
-    EXPECT_FLOAT_EQ(AudioClip::Find("BGMusic_0")->length(), 8);
+    EXPECT_GT(AudioClip::Find("BGMusic_0")->length(), 30) << "a whole track, not a loop";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Virtual cameras: priorities, targets, blends and the blend query.
 #include "cameras/CameraBrain.h"
+#include "physics/PrimitiveColliders.h"
+#include "physics/Rigidbody.h"
 #include "platform/core/EngineFixture.h"
 
 using namespace engine;
@@ -120,6 +122,37 @@ TEST(LookRotation, FacesTheDirectionWithYUp) {
         EXPECT_NEAR(Vector3::Dot(f, d.normalized()), 1, 1e-5f);
     }
     EXPECT_NEAR((LookRotation({1, 0, 0}) * Vector3::up()).y, 1, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraTest, DampingPerAxisSoftLimitAndLeadFromTheTargetsBody) {
+    auto* bike = GameObject::Create("Body");
+    auto* body = bike->AddComponent<physics::Rigidbody>();
+    body->SetUseGravity(false);
+    auto* cam = Cam("main", {0, 0, -9}, 10);
+    cam->SetFollow(bike->transform());
+    cam->SetFollowOffset({0, 1, -9});
+    cam->SetFollowDamping(Vector3{0, 0.5f, 0});
+    cam->SetFollowSoftLimit({0, 2, 0});
+    Step(1, 0.02);
+    bike->transform()->SetPosition({5, 10, 0});
+    Step(1, 0.02);
+    EXPECT_NEAR(realPos().x, 5, 1e-4f) << "no damping across: rigid";
+    EXPECT_NEAR(realPos().y, 11 - 2, 1e-4f) << "damped upward, but never more than the soft limit behind";
+    EXPECT_NEAR(realPos().z, -9, 1e-4f);
+
+    // The lead reads the body's velocity, eased, within its cap.
+    cam->SetFollowDamping(0.0f);
+    cam->SetLookahead(0.5f, 0, {3, 0, 0});
+    body->SetVelocity({20, 4, 0});
+    const Vector3 before = bike->transform()->position();
+    Step(1, 0.02);
+    // A whole step in the frame: the picture shows the body where the step began.
+    EXPECT_NEAR(realPos().x - before.x, 3, 1e-3f) << "10 ahead, capped at 3";
+    EXPECT_NEAR(realPos().y - before.y, 1, 1e-3f) << "no lead up: that axis is off";
 }
 
 }  // namespace

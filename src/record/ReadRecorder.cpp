@@ -7,6 +7,7 @@
 #include "ServerCommunication/WebServices.h"
 #include "ServerCommunication/WebURL.h"
 #include "anim/Animator.h"
+#include "bike/BikeEngineSound.h"
 #include "bike/SceneLookup.h"
 #include "device/Folders.h"
 #include "menu/MainmenuManager.h"
@@ -68,7 +69,7 @@ void ReadRecorder::OnDestroy() {
 
 void ReadRecorder::SoundBack() {
     soundOff = false;
-    rivalSpeed = 0;
+    BikeEngineSound::SetRivalSpeed(-1);  // nobody tells it any more
 }
 
 void ReadRecorder::PlayRecord() {
@@ -160,20 +161,21 @@ void ReadRecorder::StartPlayback() {
     if (ride_.problems.any() && hasSamplesArray_)
         engine::log::Warn("replay ({}): {}", path.empty() ? "opponent's ride" : path, ride_.problems.Describe());
     playbackStart_ = markDue_ = engine::Time::timeAsDouble();
-    rivalSpeed = 0;
     InvokeRepeating("playRecord", 0, speedForrec);
     eventCall();
 }
 
 void ReadRecorder::ApplySample(const RideText::Sample& s) {
     engine::Transform* parts[] = {transform(), FrontWheel, BackWheel, Backfork, Frontfork};
-    const float xBefore = transform()->position().x;
+    engine::Transform* rear = BackWheel ? BackWheel : transform();
+    const float xBefore = rear->position().x;
     for (size_t p = 0; p < RideText::kParts; ++p) {
         if (!parts[p]) continue;
         parts[p]->SetPosition(s.position[p]);
         parts[p]->SetEulerAngles(s.euler[p]);
     }
-    if (readValue > 0) rivalSpeed = (transform()->position().x - xBefore) / speedForrec;
+    // The rival's engine sound follows the rear wheel along the track, sample to sample.
+    if (readValue > 0) BikeEngineSound::SetRivalSpeed(std::max(0.0f, (rear->position().x - xBefore) / speedForrec));
 }
 
 void ReadRecorder::playRecord() {

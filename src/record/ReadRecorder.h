@@ -13,7 +13,8 @@
 // reader had to leave out of a damaged ride is logged in one line (RideText::Problems).
 //
 // The sound is off for the time of a playback as run-time state (`soundOff`); the player's sound
-// preference is never rewritten, so leaving a watched run half-way loses nothing.
+// preference is never rewritten, so leaving a watched run half-way loses nothing. The rival's
+// engine sound follows the replayed rear wheel's speed, handed to it sample by sample.
 #include <array>
 #include <string>
 #include <vector>
@@ -82,13 +83,7 @@ public:
 
     // A playback is running: the sound is off for its time.
     static inline bool soundOff = false;
-    // The replayed body's speed along the track (m/s) between its last two samples; 0 when no
-    // playback runs. The engine sound of a watched run reads it.
-    static inline float rivalSpeed = 0;
-    static void ResetClassState() {
-        soundOff = false;
-        rivalSpeed = 0;
-    }
+    static void ResetClassState() { soundOff = false; }
     // The game's sound is off: by the player's preference "SoundStatus", or for a playback.
     static bool SoundOff();
 

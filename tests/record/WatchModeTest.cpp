@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "bike/BikeEngineSound.h"
 #include "bike/RideFixture.h"
 #include "bike/SceneLookup.h"
 #include "menu/MainmenuManager.h"
@@ -99,9 +100,11 @@ TEST_P(GhostWatchTest, TheChallengersRunPlaysToTheChallengerPanel) {
     engine::anim::Animator* rider = replay->playerAnimator;
     ASSERT_NE(rider, nullptr);
     const double budget = static_cast<double>(ghost.samples.size()) * 0.035 + 2;
+    float fastest = 0;
     for (double t = 0; t < budget && !Shown("ChallengerUI"); t += kFrame) {
         Step(1, kFrame);
         if (rider->GetInteger("TrickNo") > 0) tricksShown.insert(rider->GetInteger("TrickNo"));
+        fastest = std::max(fastest, BikeEngineSound::rivalSpeed());
     }
     ASSERT_TRUE(Shown("ChallengerUI")) << "the run ends with the challenger panel";
     EXPECT_EQ(replay->readValue, static_cast<int>(10 * ghost.samples.size()));
@@ -112,6 +115,9 @@ TEST_P(GhostWatchTest, TheChallengersRunPlaysToTheChallengerPanel) {
     EXPECT_EQ(score->text, std::to_string(40000 + n));
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_FALSE(ReadRecorder::soundOff);
+    EXPECT_GT(fastest, 12) << "the rival's engine heard the rival's speed";
+    EXPECT_LT(fastest, 60);
+    EXPECT_LT(BikeEngineSound::rivalSpeed(), 0) << "and nothing once the run is over";
 
     // RIDE NOW: the same map again, ridden against the challenger.
     ASSERT_TRUE(engine::ui::Click("RideNow"));

@@ -1,14 +1,22 @@
 #pragma once
-// The rider's animation events. The high-chair pose raises highChairSet when the rider is up in
-// it and clears it on leaving; the trick logic reads it.
+// The rider's animation events, on the rider object beside its state machine. The seat stander
+// raises highChairSet once the rider is up on the seat, and the other tricks clear it as they
+// begin; the trick logic reads it (and clears it when the high chair follows). The Christ pose
+// raises christBalenceCritic when the arms are out; nothing reads it.
 #include "core/Core.h"
 
 class PlayerAnimatorEventSystem : public engine::Component {
-    ENGINE_METHODS(PlayerAnimatorEventSystem, ENGINE_METHOD(HighChairSet), ENGINE_METHOD(HighChairReset))
+    ENGINE_METHODS(PlayerAnimatorEventSystem, ENGINE_METHOD(christBalence), ENGINE_METHOD(highChairSetUp),
+                   ENGINE_METHOD(highChairSetUpCancel))
 public:
+    static inline bool christBalenceCritic = false;
     static inline bool highChairSet = false;
-    static void ResetClassState() { highChairSet = false; }
+    static void ResetClassState() {
+        christBalenceCritic = false;
+        highChairSet = false;
+    }
 
-    void HighChairSet() { highChairSet = true; }
-    void HighChairReset() { highChairSet = false; }
+    void christBalence() { christBalenceCritic = true; }
+    void highChairSetUp() { highChairSet = true; }
+    void highChairSetUpCancel() { highChairSet = false; }
 };

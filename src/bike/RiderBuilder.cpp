@@ -7,6 +7,8 @@
 #include "bike/BikeLayers.h"
 #include "bike/ColorText.h"
 #include "bike/NodeBuilder.h"
+#include "bike/PlayerAnimatorEventSystem.h"
+#include "bike/RiderTrickPoses.h"
 #include "device/Folders.h"
 #include "physics/ConfigurableJoint.h"
 #include "physics/PrimitiveColliders.h"
@@ -183,42 +185,8 @@ void Tie(GameObject* bone, GameObject* parent, const Json& spec) {
     j->SetConnectedBody(parent->GetComponent<engine::physics::Rigidbody>());
 }
 
-std::shared_ptr<engine::anim::AnimationClip> PoseClip(const std::string& name, const RiderAngles& a) {
-    using namespace engine::anim;
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->loop = true;
-    clip->SetLength(1);
-    auto rot = [&](const std::string& path, float angle) {
-        Curve c;
-        c.path = path;
-        c.property = ClipProperty::LocalRotation;
-        c.times = {0};
-        c.rotations = {Quaternion::Euler(0, 0, angle)};
-        clip->curves.push_back(std::move(c));
-    };
-    rot("Hips", 0);
-    rot("Hips/Torso", a.torso);
-    rot("Hips/Torso/Head", a.head - a.torso);
-    for (const char* side : {"_L", "_R"}) {
-        std::string arm = std::string("Hips/Torso/UpperArm") + side;
-        rot(arm, a.upperArm - a.torso);
-        rot(arm + "/LowerArm" + side, a.lowerArm - a.upperArm);
-        std::string leg = std::string("Hips/UpperLeg") + side;
-        rot(leg, a.upperLeg);
-        rot(leg + "/LowerLeg" + side, a.lowerLeg - a.upperLeg);
-    }
-    return clip;
-}
-
-RiderTargets Adjusted(RiderTargets t, const Json& tweak) {
-    t.lean += Num(tweak, "lean", 0);
-    t.headTilt += Num(tweak, "headTilt", 0);
-    t.grip = t.grip + Vec2(tweak.value("grip", Json()), {0, 0});
-    return t;
-}
-
-// The state machine of the rider file, with a pose clip for each of its pose states.
+// The state machine of the rider file, each state with the clip of its pose sequence solved
+// onto this bike.
 std::shared_ptr<const engine::anim::AnimatorController> RiderController(const Json& animation, const Dimensions& d,
                                                                         const RiderTargets& targets) {
     using namespace engine::anim;
@@ -234,11 +202,15 @@ std::shared_ptr<const engine::anim::AnimatorController> RiderController(const Js
         return nullptr;
     }
     auto ctl = std::make_shared<AnimatorController>(*base);
-    const Json& poses = Sub(animation, "poses");
+    const std::string posesFile = animation.value("poses", std::string("rider/poses.json"));
+    const RiderTrickPoses& poses =
+        RiderTrickPoses::Shared((engine::device::Folders::AssetsFolder() / posesFile).string());
     for (AnimatorLayer& layer : ctl->layers)
         for (AnimatorState& state : layer.states)
-            if (auto p = poses.find(state.name); p != poses.end() && !state.clip)
-                state.clip = PoseClip("pose_" + state.name, RiderPose::Solve(d.bones, Adjusted(targets, *p)));
+            if (!state.clip) {
+                state.clip = poses.Clip(state.name, d.bones, targets);
+                if (!state.clip) engine::log::Warn("the rider's state '{}' has no pose; it holds the pose before it", state.name);
+            }
     return ctl;
 }
 
@@ -258,6 +230,17 @@ const std::vector<std::string>& RiderBuilder::BoneNames() {
                                                    "UpperArm_R", "LowerArm_R", "UpperLeg_L", "LowerLeg_L", "UpperLeg_R",
                                                    "LowerLeg_R"};
     return names;
+}
+
+RiderSkeleton RiderBuilder::LoadSkeleton() {
+    auto file = NodeBuilder::ReadFile(RiderFile());
+    return ReadDimensions(file ? Sub(*file, "skeleton") : Json::object()).bones;
+}
+
+std::string RiderBuilder::PosesFile() {
+    auto file = NodeBuilder::ReadFile(RiderFile());
+    const Json& animation = file ? Sub(*file, "animation") : Json::object();
+    return (engine::device::Folders::AssetsFolder() / animation.value("poses", std::string("rider/poses.json"))).string();
 }
 
 RiderTargets RiderBuilder::TargetsFromJson(const Json& j) {
@@ -349,6 +332,7 @@ bool RiderBuilder::Build(GameObject* player, const RiderTargets& targets) {
         for (const Json& node : *gear) nb.Build(node, head->transform(), player);
 
     auto* animator = player->AddComponent<engine::anim::Animator>();
+    player->AddComponent<PlayerAnimatorEventSystem>();
     if (auto ctl = RiderController(Sub(rider, "animation"), d, targets)) animator->SetController(ctl);
     return true;
 }

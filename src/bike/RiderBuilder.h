@@ -41,6 +41,10 @@ public:
     static RiderSkeleton Skeleton();
     // The gear lists of the rider file; empty lists when it cannot be read.
     static RiderGearLooks LoadGearLooks();
+    // The bones' lengths of the rider file (the defaults when it cannot be read).
+    static RiderSkeleton LoadSkeleton();
+    // The poses file the rider file names (assets/rider/poses.json).
+    static std::string PosesFile();
     // The bone names, parents first.
     static const std::vector<std::string>& BoneNames();
 };

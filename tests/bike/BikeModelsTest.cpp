@@ -174,7 +174,8 @@ TEST_F(BikeModelsTest, TheRiderRidesAsAnAnimatedFigureOnTheRagdollLayer) {
         << "the riding position leans further in";
     animator->SetInteger("TrickNo", -1);
     Step(30);
-    EXPECT_LT(engine::Quaternion::Angle(getChildObject(player, "Torso")->transform()->localRotation(), neutralTorso), 0.5f);
+    // Back in neutral, which only breathes by a degree or two.
+    EXPECT_LT(engine::Quaternion::Angle(getChildObject(player, "Torso")->transform()->localRotation(), neutralTorso), 2.0f);
 }
 
 TEST_F(BikeModelsTest, TheRidersBodiesFollowTheBikeAndFallAsOneFigureAfterACrash) {

@@ -79,14 +79,42 @@ TEST(RiderPoseTest, HandsReachTheGripAndFeetThePegWithElbowsDownAndKneesForward)
 
 TEST(RiderPoseTest, TargetsOutOfReachAreReportedAndPointedAt) {
     RiderSkeleton s;
-    RiderTargets t;
-    t.grip = {2, 0.5f};
-    t.peg = {0, 0};  // at the hip itself
-    RiderAngles a = RiderPose::Solve(s, t);
-    EXPECT_FALSE(a.armReaches);
-    EXPECT_FALSE(a.legReaches);
-    EXPECT_NEAR(Dist(a.shoulder, a.hand), s.upperArm + s.lowerArm, 1e-3f) << "the arm stretches straight toward the grip";
-    EXPECT_TRUE(std::isfinite(a.upperLeg) && std::isfinite(a.lowerLeg));
+    RiderGoals g;
+    g.hands = {Vector2{2, 0.5f}, Vector2{2, 0.5f}};
+    g.feet = {Vector2{0, 0}, Vector2{0, 0}};  // at the hip itself
+    RiderFigure f = RiderPose::Reach(s, g);
+    EXPECT_FALSE(f.arms[0].reaches);
+    EXPECT_FALSE(f.legs[0].reaches);
+    EXPECT_NEAR(Dist(f.shoulder, f.arms[0].end), s.upperArm + s.lowerArm, 1e-3f) << "the arm stretches straight toward the grip";
+    EXPECT_TRUE(std::isfinite(f.legs[0].upper) && std::isfinite(f.legs[0].lower));
+}
+
+TEST(RiderPoseTest, BarsAndPegsBeyondReachBendTheRiderInThenMoveTheHips) {
+    RiderSkeleton s;
+    struct Case {
+        const char* what;
+        Vector2 grip, peg;
+        float lean;
+        bool hipsMove;
+    } cases[] = {
+        {"low bars: leaning further in is enough", {0.6f, -0.15f}, {0.1f, -0.55f}, 20, false},
+        {"high bars and forward pegs: the hips come forward", {0.56f, 0.64f}, {0.95f, -0.45f}, -10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RiderTargets t;
+        t.grip = c.grip;
+        t.peg = c.peg;
+        t.lean = c.lean;
+        RiderAngles a = RiderPose::Solve(s, t);
+        EXPECT_TRUE(a.armReaches);
+        EXPECT_TRUE(a.legReaches);
+        EXPECT_LT(Dist(a.hand, t.grip), 1e-2f);
+        EXPECT_GE(-a.torso, c.lean) << "never leaning back further than asked";
+        const RiderGoals g = RiderPose::Resolve(s, t, RiderPoseKey{});
+        EXPECT_EQ(g.hips.magnitude() > 0.01f, c.hipsMove);
+        EXPECT_GE(g.hips.y, 0) << "not into the seat";
+    }
 }
 
 class NodeBuilderTest : public EngineTest {};

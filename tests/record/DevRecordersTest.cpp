@@ -118,8 +118,7 @@ TEST_F(DevRecordersTest, TheOldRecorderSendsTheSamplesBeforeItsSixtiethSecondAnd
         [&] {
             sent = server->Client().Get("/dev/")->body;
             return !sent.empty();
-        },
-        300));
+        }));
     auto ride = RideText::Parse(sent);
     ASSERT_TRUE(ride);
     EXPECT_TRUE(ride->marks.empty());

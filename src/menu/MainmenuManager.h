@@ -360,6 +360,8 @@ public:
     void ContinueButton();
     void StuntButton();
     void AcceptChallenge();
+    // The next challenger: the crash-test challenge (13), or watching his recorded run (14).
+    void StartChallenger(bool crashTest);
     void AcceptStoppiChallenge();
     void GotoStoppiChallenge();
     void Tutorial(int TutStep);

@@ -62,7 +62,10 @@ void MainmenuManager::StuntButton() {
 }
 
 void MainmenuManager::AcceptChallenge() {
-    bool crashTest = challengerPanelText && challengerPanelText->text.find("CRASH") != std::string::npos;
+    StartChallenger(challengerPanelText && challengerPanelText->text.find("CRASH") != std::string::npos);
+}
+
+void MainmenuManager::StartChallenger(bool crashTest) {
     if (crashTest) {
         gameMode = 13;
     } else {

@@ -7,6 +7,7 @@
 #include "menu/scenes/ComingSoonScene.h"
 #include "menu/scenes/MainmenuScene.h"
 #include "Localisation/TextLocaliserUI.h"
+#include "ride/scenes/CutScene.h"
 #include "ride/scenes/RideScene.h"
 #include "menu/StartUp.h"
 
@@ -35,7 +36,7 @@ void RegisterGameScenes() {
         {1, Loading, BuildLoading},
         {2, Mainmenu, BuildMainmenuScene},
         {3, Garage, ComingSoonScene(Garage, LocKey("menu_garage"))},
-        {4, Story, ComingSoonScene(Story, LocKey("story_title"))},
+        {4, Story, CutScene::Builder(Story)},
         {5, "scene1", RideSceneBuilder("scene1")},
         {6, "scene2", RideSceneBuilder("scene2")},
         {7, "scene3", RideSceneBuilder("scene3")},
@@ -43,9 +44,8 @@ void RegisterGameScenes() {
         {9, "scene5", RideSceneBuilder("scene5")},
         {10, "scene6", RideSceneBuilder("scene6")},
         {11, "scene7", RideSceneBuilder("scene7")},
-        // The story's cut scenes come with the story; until then they lead back to the menu.
-        {12, "verrin_conv", ComingSoonScene("verrin_conv", LocKey("story_title"))},
-        {13, "tobran", ComingSoonScene("tobran", LocKey("story_title"))},
+        {12, "verrin_conv", CutScene::Builder("verrin_conv")},
+        {13, "tobran", CutScene::Builder("tobran")},
         {FreeRoamIndex, FreeRoam, ComingSoonScene(FreeRoam, LocKey("free_roam_title"))},
         {15, "testscene", Placeholder("testscene")},
         {BikeShowroom::kBuildIndex, BikeShowroom::kSceneName, BikeShowroom::Build},

@@ -1,6 +1,7 @@
 // Against the local game server, from a fresh data folder: boot, the menu signs the new player
 // in as a guest, a story ride launched with the mouse reaches its map through "Loading", is
-// ridden to the finish, uploads its result and brings the player back to the story panel;
+// ridden to the finish, uploads its result, plays the friend's conversation, hands the player to
+// the garage and brings him back to the story panel; the fourth run plays the rival's entrance;
 // and a server clock that does not come keeps the player informed, with a retry.
 #include <algorithm>
 
@@ -8,11 +9,13 @@
 #include "bike/BodyTrigger.h"
 #include "bike/LoderClass.h"
 #include "device/Device.h"
+#include "menu/ItemUnloackShow.h"
 #include "menu/MainmenuManager.h"
 #include "menu/SceneList.h"
 #include "menu/TimeChecker.h"
 #include "bike/Motorcycle_Controller.h"
 #include "input/Input.h"
+#include "ride/GamePlayManager.h"
 #include "ride/StoryModeScript.h"
 #include "ride/Track.h"
 #include "server/AccountTestHelpers.h"
@@ -36,6 +39,12 @@ protected:
         bool ok = engine::ui::Click(name);
         Step(40);
         return ok;
+    }
+    void TapScreen() {
+        engine::input::Input::PointerDown(0, {640, 360});
+        Step();
+        engine::input::Input::PointerUp(0, {640, 360});
+        Step();
     }
     std::vector<std::string> loaded;
 };
@@ -103,17 +112,76 @@ TEST_F(MenuEndToEndTest, AFreshDeviceBootsToTheMenuAsAGuestRidesTheFirstStoryRun
     ASSERT_TRUE(StepUntil([] { return MainmenuManager::continueStory; })) << "the upload never ended";
     EXPECT_EQ(MainmenuManager::cash, 1000 + 3000 / 250) << "run 0 doubles the score";
     EXPECT_EQ(StoryModeScript::runNo, 1);
-    // After the first run the story step opens the friend's conversation; from there, back to the menu.
+    // After the first run the story step opens the friend's conversation, which plays to its end
+    // and hands the player to the garage.
     ASSERT_TRUE(StepUntil([&] { return Scene() == "verrin_conv"; }));
     EXPECT_TRUE(MainmenuManager::willBackToStory);
+    EXPECT_EQ(StoryModeScript::unlockListCount, 1) << "the first run opens the hand brake";
+    EXPECT_EQ(ItemUnloackShow::unlock_notification_trick, 1);
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Garage"; }, 60 * 30)) << "the conversation never ended";
+    EXPECT_EQ(std::vector<std::string>(loaded.end() - 3, loaded.end()),
+              (std::vector<std::string>{"verrin_conv", "Loading", "Garage"}));
+    EXPECT_EQ(prefs().GetInt("toGarage"), 1) << "the conversation was seen";
+    // From the garage, back to the menu, which reopens the story panel and shows the new trick.
     ASSERT_TRUE(Click("BackButton"));
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Mainmenu" && Menu(); }));
     ASSERT_TRUE(StepUntil([&] { return Menu()->storyPanel && Menu()->storyPanel->activeInHierarchy(); }))
         << "the menu reopens the story panel the ride asked for";
     EXPECT_FALSE(MainmenuManager::willBackToStory);
+    auto* notice = eng().FindObjectOfType<ItemUnloackShow>();
+    ASSERT_NE(notice, nullptr) << "the unlock notice shows";
+    EXPECT_EQ(notice->shownKind(), 1) << "the trick picture";
+    TapScreen();
+    EXPECT_FALSE(notice->gameObject()->activeSelf()) << "one tap: nothing else was pending";
     ASSERT_TRUE(StepUntil([&] { return Menu()->shopCash && Menu()->shopCash->text == "1012"; })) << Menu()->shopCash->text;
     auto profile = testserver::Body(testserver::SignIn(*server, engine::device::Device::InstallId()));
     EXPECT_EQ(profile["Cash"], "1012") << "the server's wallet agrees";
+}
+
+TEST_F(MenuEndToEndTest, TheFourthRunLeadsThroughTheRivalsEntranceToTheMenuWithItsUnlocks) {
+    // A guest three runs into the story, who has seen the friend's conversation.
+    const std::string device = engine::device::Device::InstallId();
+    ASSERT_EQ(testserver::ResultOf(testserver::SignIn(*server, device)), "success");
+    server->server().database().Transaction(
+        [](gameserver::Sql& sql) { sql.Run("UPDATE profiles SET run = 3, unlocked_items = 8"); });
+    prefs().SetInt("RegStatus", 1);
+    prefs().SetInt("toGarage", 2);
+    engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Mainmenu" && Menu() && WebServices::login_status; }));
+    ASSERT_TRUE(StepUntil([] { return MainmenuManager::is_daily_bonus_checked; }));
+    EXPECT_EQ(StoryModeScript::runNo, 3);
+    // A returning guest's start-up opens the story panel by itself.
+    if (!Menu()->storyPanel->activeInHierarchy()) {
+        ASSERT_TRUE(Click("StoryButton"));
+    }
+    ASSERT_TRUE(StepUntil([&] { return Menu()->storyPanel->activeInHierarchy(); }));
+    ASSERT_TRUE(engine::ui::Click("StoryRideButton"));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == MainmenuManager::scnName.value_or("?") && GamePlayManager::RideController(); }));
+    EXPECT_EQ(MainmenuManager::gameMode, 10);
+    Step(5);
+    Motorcycle_Controller::score = 800;
+    BodyTrigger::runEnd = true;
+    ASSERT_TRUE(StepUntil([] { return GamePlayManager::RideController()->finishYet; }));
+    Step(3);
+    ASSERT_TRUE(engine::ui::Click("Continue"));
+
+    // The server counts the fourth run; the story step opens the rival's entrance.
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "tobran"; }, 3000));
+    EXPECT_EQ(StoryModeScript::runNo, 4);
+    EXPECT_EQ(StoryModeScript::unlockListCount, 16);
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Mainmenu" && Menu(); }, 60 * 40)) << "the entrance never ended";
+    EXPECT_EQ(std::vector<std::string>(loaded.end() - 3, loaded.end()),
+              (std::vector<std::string>{"tobran", "Loading", "Mainmenu"}));
+    ASSERT_TRUE(StepUntil([&] { return Menu()->storyPanel && Menu()->storyPanel->activeInHierarchy(); }));
+
+    // The notice shows the new trick, a tap the new garage parts, the next tap clears it.
+    auto* notice = eng().FindObjectOfType<ItemUnloackShow>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->shownKind(), 1);
+    TapScreen();
+    EXPECT_EQ(notice->shownKind(), 2);
+    TapScreen();
+    EXPECT_FALSE(notice->gameObject()->activeSelf());
 }
 
 TEST_F(MenuEndToEndTest, AStalledClockShowsTheWaitThenARetryThatGetsIt) {

@@ -206,4 +206,5 @@ void BuildMainmenuScene(Scene&) {
     menuscene::BuildMainCanvas(b);
     menuscene::BuildScreens(b);
     menuscene::BuildPopups(b);
+    menuscene::BuildUnlockNotice(b);
 }

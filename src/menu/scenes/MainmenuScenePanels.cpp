@@ -131,12 +131,6 @@ void BuildMainPanel(MenuBuild& b, Transform* canvas) {
         float y = 332 + static_cast<float>(i / 2) * 84;
         KeyButton(grid[i].name, p, TL(x, y, 220, 72), grid[i].key, grid[i].color, m, grid[i].method);
     }
-    // The garage button carries the "something new" dot of the start-up.
-    auto* dot = ui::CreateImage("unlock_notification_item", p->Find("GarageButton"), TR(-6, -6, 20, 20), Theme::danger);
-    dot->cornerRadius = 10;
-    dot->raycastTarget = false;
-    dot->gameObject()->SetActive(false);
-    m->unlock_notification_item = dot->gameObject();
 
     KeyButton("QuitButton", p, TL(56, 672, 140, 38), LocKey("menu_quit"), {0.30f, 0.12f, 0.14f, 1}, m, "QuitGame");
 
@@ -352,12 +346,7 @@ void BuildOptionPanel(MenuBuild& b, Transform* canvas) {
 
 void BuildProgressAndShop(MenuBuild& b, Transform* canvas) {
     MainmenuManager* m = b.m;
-    GameObject* progress = SidePanel(b, "storyProgressPanel", canvas, LocKey("story_map"));
-    m->storyProgressPanel = progress;
-    ComingSoon(progress->transform(), TL(32, 120, 476, 200));
-    KeyButton("NextRideButton", progress->transform(), TL(32, 420, 476, 96), LocKey("story_ride"), Theme::accent, m,
-              "StoryMode");
-    FinishPanel(progress);
+    BuildStoryMap(b, canvas);
 
     GameObject* shop = SidePanel(b, "shop_bike_panel", canvas, LocKey("shop_title"));
     m->shop_bike_panel = shop;

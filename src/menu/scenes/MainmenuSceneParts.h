@@ -25,5 +25,9 @@ void BuildMainCanvas(MenuBuild& b);
 void BuildScreens(MenuBuild& b);
 // Popups, the quit question, the tips box and the waiting overlays.
 void BuildPopups(MenuBuild& b);
+// The story map panel (storyProgressPanel) on the main canvas.
+void BuildStoryMap(MenuBuild& b, engine::Transform* canvas);
+// The item-unlocked notice the start-up shows.
+void BuildUnlockNotice(MenuBuild& b);
 
 }  // namespace menuscene

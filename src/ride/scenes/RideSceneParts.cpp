@@ -22,6 +22,7 @@
 #include "render/ParticleEmitter.h"
 #include "render/ShapeRenderer.h"
 #include "ride/GamePlayManager.h"
+#include "ride/StoryModeScript.h"
 #include "ride/scenes/RideCameras.h"
 #include "ride/scenes/RideHud.h"
 #include "ride/scenes/RidePanels.h"
@@ -107,6 +108,9 @@ Built Build(const TrackData& track, bool chooseBike) {
     engine::Transform* hud = canvas->transform()->Find("MainUI");
     RidePanels::Build(canvas->transform(), hud, gpm, mc);
     const auto replayPanels = ReplayPanels::Build(gpm);
+    // The story's hand-brake control of the first rides, and the run the ride began with.
+    auto* story = GameObject::Create("StoryModeScript")->AddComponent<StoryModeScript>();
+    if (engine::Transform* brake = hud ? hud->Find(RideHud::kFrontBrake) : nullptr) story->handBrakeUi = brake->gameObject();
     // The panels' buttons click; the touch controls (held, not clicked) stay quiet.
     for (auto* button : canvas->GetComponentsInChildren<engine::ui::Button>(true))
         if (button->onPointerDown.callCount() == 0) button->gameObject()->AddComponent<ButttonAudioResponse>();

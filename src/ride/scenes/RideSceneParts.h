@@ -4,7 +4,7 @@
 //   "MCParent" with child 0 "MotorCycleController" (the bike controller, inactive until the bike
 //     model's binder switches it on),
 //   the HUD and touch controls (RideHud) with the pause, finish and confirm panels (RidePanels),
-//   "GameplayManager" (the ride manager) wired to them,
+//   "GameplayManager" (the ride manager) wired to them, "StoryModeScript" with the hand brake,
 //   "LoderClass" with the twelve bike models under "Bikes" at the start line, each with its ride
 //     parts (the body trigger on the rider, sparks on the scrape bar, the recorder and replay
 //     reader on "Body", disabled),

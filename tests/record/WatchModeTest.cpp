@@ -14,6 +14,7 @@
 #include "record/RecordJson.h"
 #include "record/RideText.h"
 #include "record/RideUploads.h"
+#include "ride/StoryMapData.h"
 #include "ride/TimerScript.h"
 #include "menu/ChildLookup.h"
 #include "menu/ClassState.h"
@@ -35,6 +36,15 @@ RideText::Ride Ghost(int n) {
 }
 
 float Pitch(const RideText::Sample& s) { return s.euler[0].z > 180 ? s.euler[0].z - 360 : s.euler[0].z; }
+
+// The story map offers challenger c once c - 1 are beaten, and his run is ghost c - 1; the
+// crash-test challengers have no run to watch.
+TEST(GhostFilesTest, EveryRaceOfTheStoryMapHasItsGhost) {
+    std::vector<int> raced;
+    for (const StoryChallenger& c : StoryMapData::Get().challengers)
+        if (!c.crashTest) raced.push_back(c.number - 1);
+    EXPECT_EQ(raced, std::vector<int>(std::begin(kGhosts), std::end(kGhosts)));
+}
 
 TEST(GhostFilesTest, EachChallengerRidesLikeASkilledRider) {
     for (int n : kGhosts) {

@@ -2,7 +2,8 @@
 // The old engine sound ("OldSound" 1), on the bike model's old-sound object: two looping
 // recordings, idle and high revs, crossfaded and pitched by the rear wheel's speed (or revved on
 // the clutch), after a start-up of the engine. While a recorded run is watched it plays the
-// rival's engine recordings instead.
+// rival's engine recordings instead; a replay that knows the rival's speed hands it in through
+// SetRivalSpeed, and the recording follows it.
 #include <memory>
 
 #include "audio/AudioClip.h"
@@ -27,6 +28,11 @@ public:
     engine::Handle<engine::GameObject> mcObj;
     engine::Handle<Motorcycle_Controller> mc;
 
+    // The watched rival's rear-wheel speed along the track (m/s); below 0 while nobody tells it.
+    static void SetRivalSpeed(float metresPerSecond) { rivalSpeed_ = metresPerSecond; }
+    static float rivalSpeed() { return rivalSpeed_; }
+    static void ResetClassState() { rivalSpeed_ = -1; }
+
     void Start() override;
     void Update() override;
     engine::Routine EngineStart();
@@ -35,5 +41,6 @@ public:
     static bool WatchMode(int gameMode);
 
 private:
+    static inline float rivalSpeed_ = -1;
     void PlayIfEnabled(engine::audio::AudioSource* s);
 };

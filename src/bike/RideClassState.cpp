@@ -1,6 +1,7 @@
 #include "bike/RideClassState.h"
 
 #include "bike/BgMusicController.h"
+#include "bike/BikeEngineSound.h"
 #include "bike/BodyTrigger.h"
 #include "bike/CamSwitch.h"
 #include "bike/Checkpoint.h"
@@ -20,4 +21,5 @@ void ResetRideClassState() {
     DisableSafeMode::ResetClassState();
     BgMusicController::ResetClassState();
     CamSwitch::ResetClassState();
+    BikeEngineSound::ResetClassState();
 }

@@ -234,7 +234,7 @@ TEST_F(EngineSoundRideTest, TheOldSoundAndTheSoundSwitchChooseWhatSounds) {
 TEST_F(EngineSoundRideTest, AWatchedRunPlaysTheRivalsRecordingsOneAfterTheOther) {
     prefs().SetInt("OldSound", 1);
     MainmenuManager::gameMode = 14;
-    MainmenuManager::chalengeComplete = 10;
+    MainmenuManager::chalengeComplete = 11;  // a challenger with a run to watch
     MainmenuManager::bikePurchaseList.push_back(ShopRecord(3));
     engine::SceneManager::LoadScene("scene3");
     Step(2, kFrame);

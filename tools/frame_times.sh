@@ -9,7 +9,7 @@
 #   --boot      instead: the median wall time of 9 headless boots (program start to the main
 #               menu's first frame, frame 5, and exit)
 # The game is build/release/kestrine (KESTRINE_BIN overrides); it runs with a throw-away
-# settings file and data folder, and draws without waiting for the display's refresh.
+# settings file and data folder, and draws without waiting for the display's refresh (--frame-stats).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${KESTRINE_BIN:-$root/build/release/kestrine}
@@ -46,8 +46,6 @@ if [ "$boot" = 1 ]; then
 fi
 
 [ "$software" = 1 ] && export KESTRINE_RENDER_DRIVER=software
-# Mesa: do not wait for a vertical blank, so the figure is what the game can draw.
-export vblank_mode=0
 xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --scene testride --frames "$frames" \
   --input "$root/docs/input/testride-finish.json" --frame-stats 2>"$work/log" | grep '^frames ' || {
   echo "the run printed no frame times; its log:" >&2

@@ -86,7 +86,10 @@ int RunWindow(const Options& opt) {
     auto& eng = engine::Engine::Get();
     engine::render::Window* window = nullptr;
     try {
-        window = eng.AddSystem<engine::render::Window>("Kestrine", 1280, 720);
+        // Measuring frame times means drawing as fast as the game can, not at the display's refresh.
+        engine::render::WindowOptions options;
+        options.vsync = !opt.frameStats;
+        window = eng.AddSystem<engine::render::Window>("Kestrine", 1280, 720, options);
     } catch (const std::exception& e) {
         engine::log::Error("{}", e.what());
         return 1;
@@ -132,7 +135,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", opt.screenshot, "with --frames N: write the last frame as a PNG file and exit");
     app.add_option("--input", opt.inputScript, "play a timeline of input (JSON, see input/InputScript.h)");
     app.add_flag("--frame-stats", opt.frameStats,
-                 "with the window: print the frame times, the time to the first frame and the peak memory at the end");
+                 "with the window: draw without waiting for the display's refresh and print the frame times, the time "
+                 "to the first frame and the peak memory at the end");
     CLI11_PARSE(app, argc, argv);
 
     if (!opt.screenshot.empty() && (opt.headless || opt.frames < 1)) {

@@ -9,6 +9,9 @@ void BgMusicController::Awake() {
     const int count = static_cast<int>(audioClip.size());
     audioStaticIndex = count >= 2 ? engine::Random::Range(0, count - 1) : 0;
     if (player_ && player_.get() != this) {
+        // A scene arrived (a reload of the same one too): the music is back on if a finished
+        // ride's win jingle switched it off.
+        if (player_->curruntAudio) player_->curruntAudio->SetEnabled(true);
         engine::GameObject::Destroy(gameObject());
         return;
     }

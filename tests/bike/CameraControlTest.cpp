@@ -14,6 +14,7 @@
 #include "cameras/CameraBrain.h"
 #include "render/Camera.h"
 #include "render/ParticleEmitter.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -102,6 +103,11 @@ TEST_F(CameraControlTest, AStoredWideSettingIsLiveFromTheFirstFrame) {
     ASSERT_NE(brain, nullptr);
     EXPECT_EQ(Live(), "MainWideCam");
     EXPECT_FALSE(brain->isBlending()) << "the first camera cuts in";
+    // The ride's CAM button steps it like F, and shows the number.
+    ASSERT_TRUE(engine::ui::Click("CameraButton"));
+    Step(1, kFrame);
+    EXPECT_EQ(prefs().GetInt("Cam"), 3);
+    EXPECT_EQ(FindSceneComponent<engine::ui::Text>("CamNumber")->text, "3");
 }
 
 TEST_F(CameraControlTest, TheBurnoutCameraWinsWhileTheTyreSmokesAndGivesBackInTheSameFrame) {

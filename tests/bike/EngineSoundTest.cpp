@@ -316,6 +316,14 @@ TEST_F(MusicPlayerTest, AnArrivingPlayerDrawsANewTrackAndGoesAndTheMenuWaitsForI
         Step(1);
         EXPECT_EQ(Playing(), std::string(1, "abc"[BgMusicController::audioStaticIndex])) << "the ride plays the drawn track";
     }
+    // A won ride switches the music off for its jingle; the next scene (the same map again too)
+    // has it back.
+    player->curruntAudio->SetEnabled(false);
+    Step(3);
+    EXPECT_EQ(Playing(), "");
+    engine::SceneManager::LoadScene("scene9");
+    Step(2);
+    EXPECT_NE(Playing(), "");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ const ImWchar kRanges[] = {0x0020, 0x017F, 0x2010, 0x2044, 0x20AC, 0x20AC, 0x219
 void Fonts::Load() {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
+    // As high as the glyphs need, not the next power of two: the picture is 2048 pixels wide.
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     g_regular.fill(nullptr);
     g_bold.fill(nullptr);
     std::string regular = std::string(kFolder) + "DejaVuSans.ttf", bold = std::string(kFolder) + "DejaVuSans-Bold.ttf";

@@ -20,6 +20,8 @@ public:
         auto& l = List();
         std::erase_if(l, [c](const Handle<T>& h) { return !h || h.get() == c; });
     }
+    // The entries as they stand, for a walk that builds no list: freed ones read null.
+    static const std::vector<Handle<T>>& Entries() { return List(); }
     // Live entries; freed ones are dropped on the way.
     static std::vector<T*> Live() {
         auto& l = List();

@@ -3,12 +3,15 @@
 // axis points at the camera, or from its side), sphere, capsule, or a ground polyline that is
 // drawn as a filled band down to the bottom of the view. Flat-shaded in its material's colour,
 // or textured. Switching the component off hides it.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "render/ShapeMesh.h"
 #include "render/Texture.h"
 
 namespace engine::render {
@@ -57,10 +60,29 @@ public:
     bool visible() const { return enabled(); }
     void SetVisible(bool v) { SetEnabled(v); }
 
+    // The solid's triangles in the object's space (none for the ground), built again only when
+    // the settings above change: the drawing asks for them every frame.
+    const std::vector<MeshTriangle>& Mesh() const;
+    // The mesh's corners without repeats, and for each triangle of Mesh() the indices of its
+    // three: the drawing maps each corner into the view once, not once per triangle it is in.
+    const std::vector<Vector3>& MeshCorners() const;
+    const std::vector<std::array<uint32_t, 3>>& MeshCornerIndices() const;
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    struct MeshKey {
+        Shape shape;
+        Vector3 size, center;
+        int axis, spokes, segments;
+        bool operator==(const MeshKey&) const = default;
+    };
+    mutable MeshKey meshKey_{};
+    mutable bool meshBuilt_ = false;
+    mutable std::vector<MeshTriangle> mesh_;
+    mutable std::vector<Vector3> corners_;
+    mutable std::vector<std::array<uint32_t, 3>> cornerIndices_;
     void OwnMaterial();
     // Copies (Instantiate) share it, as copies of a model wear the same paint until one of them
     // is recoloured.

@@ -44,6 +44,8 @@ public:
     // Changes with every SetPixels, so the renderer knows to upload again.
     uint64_t version() const { return version_; }
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+    // Whether every pixel is fully opaque (what is drawn over needs no blending then).
+    bool opaque() const { return opaque_; }
 
     std::vector<uint8_t> EncodePng() const;
 
@@ -52,6 +54,7 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
     bool standIn_ = false;
+    bool opaque_ = true;
     uint64_t version_ = 1;
 };
 

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ Color Modulate(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 struct Ctx {
     ImDrawList* dl;
     const UiRenderer::TextureLookup& lookup;
+    std::unordered_map<const ui::Text*, std::unique_ptr<TextLayout>>& layouts;
+    uint64_t frame;
     std::set<const ui::Text*> carets;
 };
 
@@ -205,12 +208,46 @@ struct Piece {
     float width;
 };
 
-void DrawText(Ctx& c, const ui::Text& t, const ui::WidgetRect& rect, const Affine2& m, const Color& modulate,
-              const ui::Outline* outline, bool caret) {
-    Vector2 a = m.Apply({rect.rect().x, rect.rect().y + rect.rect().height});
-    Vector2 b = m.Apply({rect.rect().x + rect.rect().width, rect.rect().y});
-    Vector2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-    float k = m.scale();
+// What the drawing needs of a piece of a laid-out text, relative to the box's upper-left corner.
+struct Placed {
+    std::string text;
+    ImFont* font;
+    float px;
+    Vector2 at;
+    Color color;
+    bool strike;
+    float strikeY, strikeWidth;
+};
+
+}  // namespace
+
+// The inputs of a text's layout, and the pieces it gave.
+struct TextLayout {
+    std::string text;
+    Color color;
+    float fontSize, lineSpacing, scale;
+    Vector2 box;
+    std::string font;
+    bool bold, richText, wrap;
+    ui::TextAnchor alignment;
+    std::vector<Placed> pieces;
+    Vector2 caretAt;
+    float caretH = 0;
+    uint64_t lastDrawn = 0;
+
+    bool Matches(const ui::Text& t, float k, Vector2 size) const {
+        return text == t.text && color == t.color && fontSize == t.fontSize && lineSpacing == t.lineSpacing &&
+               scale == k && box == size && font == t.font && bold == t.bold && richText == t.richText &&
+               wrap == t.wrap && alignment == t.alignment;
+    }
+    void Build(const ui::Text& t, float k, Vector2 size);
+};
+
+void TextLayout::Build(const ui::Text& t, float k, Vector2 size) {
+    text = t.text, color = t.color, fontSize = t.fontSize, lineSpacing = t.lineSpacing, scale = k, box = size;
+    font = t.font, bold = t.bold, richText = t.richText, wrap = t.wrap, alignment = t.alignment;
+    pieces.clear();
+    const Vector2 lo{0, 0}, hi = size;
     std::vector<ui::TextRun> runs = t.richText ? ui::ParseRichText(t.text, t.color, t.fontSize, t.bold)
                                                : std::vector<ui::TextRun>{{t.text, t.color, t.fontSize, t.bold}};
     float avail = t.wrap ? hi.x - lo.x : FLT_MAX;
@@ -222,7 +259,7 @@ void DrawText(Ctx& c, const ui::Text& t, const ui::WidgetRect& rect, const Affin
     for (const auto& run : runs) {
         float px = run.size * k;
         if (px < 1) continue;
-        ImFont* font = Fonts::Pick(t.font, run.bold, px);
+        ImFont* runFont = Fonts::Pick(t.font, run.bold, px);
         size_t i = 0;
         while (i < run.text.size()) {
             if (run.text[i] == '\n') {
@@ -237,14 +274,14 @@ void DrawText(Ctx& c, const ui::Text& t, const ui::WidgetRect& rect, const Affin
             while (j < run.text.size() && run.text[j] == ' ') ++j;
             std::string word = run.text.substr(i, j - i);
             i = j;
-            float w = measure(font, px, word);
+            float w = measure(runFont, px, word);
             std::string bare = word.substr(0, word.find_last_not_of(' ') + 1);
-            float wBare = bare.size() == word.size() ? w : measure(font, px, bare);
+            float wBare = bare.size() == word.size() ? w : measure(runFont, px, bare);
             if (!lines.back().empty() && widths.back() + wBare > avail + 0.5f) {
                 lines.emplace_back();
                 widths.push_back(0);
             }
-            lines.back().push_back(Piece{word, &run, font, px, w});
+            lines.back().push_back(Piece{word, &run, runFont, px, w});
             widths.back() += w;
         }
     }
@@ -272,8 +309,8 @@ void DrawText(Ctx& c, const ui::Text& t, const ui::WidgetRect& rect, const Affin
     int align = static_cast<int>(t.alignment);
     int col = align % 3, row = align / 3;
     float y = row == 0 ? lo.y : row == 1 ? (lo.y + hi.y - total) / 2 : hi.y - total;
-    Vector2 caretAt{lo.x, y};
-    float caretH = heightOf(baseFont, basePx);
+    caretAt = {lo.x, y};
+    caretH = heightOf(baseFont, basePx);
     for (size_t l = 0; l < lines.size(); ++l) {
         // Trailing blanks do not count for alignment.
         float w = widths[l];
@@ -285,27 +322,54 @@ void DrawText(Ctx& c, const ui::Text& t, const ui::WidgetRect& rect, const Affin
         float x = col == 0 ? lo.x : col == 1 ? (lo.x + hi.x - w) / 2 : hi.x - w;
         for (const auto& p : lines[l]) {
             float py = y + asc[l] - ascentOf(p.font, p.px);
-            Color pc = Modulate(p.run->color, modulate);
-            if (outline && outline->isActiveAndEnabled()) {
-                Color oc = outline->effectColor;
-                oc.a *= modulate.a;
-                float dx = outline->effectDistance.x * k, dy = -outline->effectDistance.y * k;
-                for (auto [ox, oy] : {std::pair{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}})
-                    c.dl->AddText(p.font, p.px, {x + ox, py + oy}, ToU32(oc), p.text.c_str(), p.text.c_str() + p.text.size());
-            }
-            c.dl->AddText(p.font, p.px, {x, py}, ToU32(pc), p.text.c_str(), p.text.c_str() + p.text.size());
+            Placed out{p.text, p.font, p.px, {x, py}, p.run->color, p.run->strike, 0, 0};
             if (p.run->strike) {
                 std::string bare = p.text.substr(0, p.text.find_last_not_of(' ') + 1);
-                float sy = py + ascentOf(p.font, p.px) * 0.62f;
-                c.dl->AddLine({x, sy}, {x + measure(p.font, p.px, bare), sy}, ToU32(pc), std::max(1.0f, p.px / 12));
+                out.strikeY = py + ascentOf(p.font, p.px) * 0.62f;
+                out.strikeWidth = measure(p.font, p.px, bare);
             }
+            pieces.push_back(std::move(out));
             x += p.width;
         }
         caretAt = {x, y};
         caretH = height[l];
         y += height[l];
     }
+}
+
+namespace {
+
+void DrawText(Ctx& c, const ui::Text& t, const ui::WidgetRect& rect, const Affine2& m, const Color& modulate,
+              const ui::Outline* outline, bool caret) {
+    Vector2 a = m.Apply({rect.rect().x, rect.rect().y + rect.rect().height});
+    Vector2 b = m.Apply({rect.rect().x + rect.rect().width, rect.rect().y});
+    Vector2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    float k = m.scale();
+    auto& slot = c.layouts[&t];
+    if (!slot) slot = std::make_unique<TextLayout>();
+    TextLayout& layout = *slot;
+    if (!layout.Matches(t, k, hi - lo)) layout.Build(t, k, hi - lo);
+    layout.lastDrawn = c.frame;
+    const bool outlined = outline && outline->isActiveAndEnabled();
+    for (const Placed& p : layout.pieces) {
+        float x = lo.x + p.at.x, py = lo.y + p.at.y;
+        Color pc = Modulate(p.color, modulate);
+        if (outlined) {
+            Color oc = outline->effectColor;
+            oc.a *= modulate.a;
+            float dx = outline->effectDistance.x * k, dy = -outline->effectDistance.y * k;
+            for (auto [ox, oy] : {std::pair{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}})
+                c.dl->AddText(p.font, p.px, {x + ox, py + oy}, ToU32(oc), p.text.c_str(), p.text.c_str() + p.text.size());
+        }
+        c.dl->AddText(p.font, p.px, {x, py}, ToU32(pc), p.text.c_str(), p.text.c_str() + p.text.size());
+        if (p.strike) {
+            float sy = lo.y + p.strikeY;
+            c.dl->AddLine({x, sy}, {x + p.strikeWidth, sy}, ToU32(pc), std::max(1.0f, p.px / 12));
+        }
+    }
     if (caret && std::fmod(Time::unscaledTimeAsDouble(), 1.0) < 0.55) {
+        Vector2 caretAt = lo + layout.caretAt;
+        float caretH = layout.caretH;
         Color cc = Modulate(t.color, modulate);
         c.dl->AddLine({caretAt.x + 1, caretAt.y + caretH * 0.1f}, {caretAt.x + 1, caretAt.y + caretH * 0.9f}, ToU32(cc),
                       std::max(1.5f, k * 2));
@@ -344,17 +408,32 @@ void DrawPicker(Ctx& c, const ui::ColorPicker& p, const Affine2& m, float alpha)
 }
 
 Color TintFor(const GameObject* go, const ui::Graphic* g) {
-    for (auto* s : go->GetComponents<ui::Selectable>())
-        if (s->enabled() && s->targetGraphic.get() == g) return s->CurrentTint();
-    return Color::white();
+    Color tint = Color::white();
+    bool found = false;
+    go->ForEachComponent<ui::Selectable>([&](const ui::Selectable* s) {
+        if (!found && s->enabled() && s->targetGraphic.get() == g) {
+            tint = s->CurrentTint();
+            found = true;
+        }
+    });
+    return tint;
 }
 
-void DrawNode(Ctx& c, GameObject* go, float alpha) {
+// Top-down from a root canvas with the parent's screen mapping, so that no widget walks up the
+// tree for its own (see ObjectToScreen).
+void DrawNode(Ctx& c, GameObject* go, float alpha, const Affine2& parentToScreen, bool rootCanvas) {
     if (!go->activeInHierarchy()) return;
-    for (auto* cv : go->GetComponents<ui::Canvas>()) {
-        if (!cv->enabled()) return;
+    bool shown = true;
+    go->ForEachComponent<ui::Canvas>([&](const ui::Canvas* cv) {
+        if (!shown || !cv->enabled()) {
+            shown = false;
+            return;
+        }
         alpha *= Mathf::Clamp01(cv->alpha);
-    }
+    });
+    if (!shown) return;
+    const Affine2 m = rootCanvas ? go->GetComponent<ui::Canvas>()->canvasToScreen()
+                                 : parentToScreen * ui::LocalToParent(go->transform());
     auto* rect = go->GetComponent<ui::WidgetRect>();
     auto* mask = go->GetComponent<ui::RectMask>();
     bool clip = mask && mask->enabled() && rect;
@@ -363,26 +442,26 @@ void DrawNode(Ctx& c, GameObject* go, float alpha) {
         c.dl->PushClipRect(V(q.min()), V(q.max()), true);
     }
     if (rect && alpha > 0) {
-        Affine2 m = rect->localToScreen();
         auto* outline = go->GetComponent<ui::Outline>();
-        for (auto* g : go->GetComponents<ui::Graphic>()) {
-            if (!g->enabled()) continue;
+        go->ForEachComponent<ui::Graphic>([&](ui::Graphic* g) {
+            if (!g->enabled()) return;
             Color mod = TintFor(go, g);
             mod.a *= alpha * g->ownerAlpha;
-            if (mod.a <= 0.002f) continue;
+            if (mod.a <= 0.002f) return;
             if (auto* img = dynamic_cast<ui::Image*>(g)) {
                 Color col = Modulate(img->color, mod);
                 if (col.a > 0.002f) DrawImage(c, *img, *rect, m, col);
                 if (outline && outline->isActiveAndEnabled()) DrawImageOutline(c, *img, *rect, m, *outline, mod.a);
             } else if (auto* txt = dynamic_cast<ui::Text*>(g)) {
-                if (!txt->text.empty() || c.carets.count(txt)) DrawText(c, *txt, *rect, m, mod, outline, c.carets.count(txt) > 0);
+                bool caret = !c.carets.empty() && c.carets.count(txt);
+                if (!txt->text.empty() || caret) DrawText(c, *txt, *rect, m, mod, outline, caret);
             }
-        }
+        });
         if (auto* picker = go->GetComponent<ui::ColorPicker>(); picker && picker->enabled()) DrawPicker(c, *picker, m, alpha);
         if (auto* field = go->GetComponent<ui::InputField>(); field && field->isFocused() && field->textComponent)
             c.carets.insert(field->textComponent.get());
     }
-    for (Transform* ch : go->transform()->children()) DrawNode(c, ch->gameObject(), alpha);
+    for (Transform* ch : go->transform()->children()) DrawNode(c, ch->gameObject(), alpha, m, false);
     if (clip) c.dl->PopClipRect();
 }
 
@@ -417,9 +496,16 @@ void DrawDropdownList(Ctx& c, const ui::Dropdown& d) {
 
 }  // namespace
 
+UiRenderer::UiRenderer(TextureLookup lookup) : lookup_(std::move(lookup)) {}
+UiRenderer::~UiRenderer() = default;
+
 void UiRenderer::Draw(ImDrawList* dl) {
-    Ctx c{dl, lookup_, {}};
-    for (ui::Canvas* canvas : ui::Canvas::RootCanvases()) DrawNode(c, canvas->gameObject(), 1);
+    ++frame_;
+    Ctx c{dl, lookup_, layouts_, frame_, {}};
+    for (ui::Canvas* canvas : ui::Canvas::RootCanvases()) DrawNode(c, canvas->gameObject(), 1, {}, true);
+    // Texts gone or hidden for a few seconds give their layouts back.
+    if (frame_ % 600 == 0)
+        std::erase_if(layouts_, [this](const auto& kv) { return kv.second->lastDrawn + 600 < frame_; });
     for (ui::Selectable* s : ui::Selectable::AllSelectables())
         if (auto* d = dynamic_cast<ui::Dropdown*>(s); d && d->isExpanded() && d->isActiveAndEnabled() && !d->options.empty())
             DrawDropdownList(c, *d);

@@ -79,6 +79,8 @@ Window::Window(const std::string& title, int width, int height, WindowOptions op
         throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         log::Info("no game controller support: {}", SDL_GetError());
+    // The side view is drawn back to front: no depth buffer to allocate and clear.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) {
@@ -90,6 +92,9 @@ Window::Window(const std::string& title, int width, int height, WindowOptions op
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Show the software renderer's picture straight on the window, not through an OpenGL
+        // texture: that detour costs the software path most of its frame and 90 MiB of memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -114,6 +119,7 @@ Window::Window(const std::string& title, int width, int height, WindowOptions op
     ImGui_ImplSDLRenderer_Init(renderer_);
 
     textures_ = std::make_unique<GpuTextures>(renderer_);
+    world_ = std::make_unique<WorldFrame>();
     ui_ = std::make_unique<UiRenderer>([this](const Sprite& s) -> void* { return textures_->Get(s); });
     UpdateSize();
     SDL_StartTextInput();
@@ -235,14 +241,23 @@ void Window::PumpEvents() {
 void Window::BeginFrame() { Input::Update(); }
 
 void Window::Draw() {
-    WorldFrame world = BuildWorldFrame(width_, height_);
+    // Into last frame's lists: nothing to allocate.
+    BuildWorldFrame(*world_, width_, height_, rendererName_ == "software");
+    const WorldFrame& world = *world_;
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     SDL_SetRenderDrawColor(renderer_, b(world.background.r), b(world.background.g), b(world.background.b), 255);
     SDL_RenderClear(renderer_);
     for (const auto& batch : world.batches) {
         SDL_Texture* tex = batch.texture ? textures_->Get(batch.texture) : nullptr;
+        // Opaque batches unblended: the picture is the same, and a software rasteriser is spared
+        // reading back every pixel it covers.
+        SDL_BlendMode mode = batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (tex) SDL_SetTextureBlendMode(tex, mode);
+        else SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_RenderGeometry(renderer_, tex, batch.vertices.data(), static_cast<int>(batch.vertices.size()), nullptr, 0);
+        if (tex && !batch.blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // as canvases draw it
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     ImGui::SetCurrentContext(imgui_);
     ImGui_ImplSDLRenderer_NewFrame();
@@ -251,6 +266,12 @@ void Window::Draw() {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
     io.DisplayFramebufferScale = ImVec2(1, 1);
+    if (!fontPixelsFreed_) {
+        // The font picture is on the renderer now (the backend's first NewFrame put it there);
+        // ImGui's own copies of it are 20 MiB that nothing reads again.
+        io.Fonts->ClearTexData();
+        fontPixelsFreed_ = true;
+    }
     ImGui::NewFrame();
     ui_->Draw(ImGui::GetBackgroundDrawList());
     DrawServiceOverlays(ImGui::GetForegroundDrawList(), width_, height_);

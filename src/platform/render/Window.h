@@ -19,6 +19,7 @@ namespace engine::render {
 
 class GpuTextures;
 class UiRenderer;
+struct WorldFrame;
 
 struct WindowOptions {
     bool software = false;  // use the software renderer from the start
@@ -59,12 +60,14 @@ private:
     SDL_GameController* pad_ = nullptr;
     std::unique_ptr<GpuTextures> textures_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<WorldFrame> world_;
     std::shared_ptr<bool> alive_;
     int width_, height_;
     float pointerScaleX_ = 1, pointerScaleY_ = 1;
     std::string rendererName_;
     std::string screenshotPath_;
     bool screenshotSaved_ = false;
+    bool fontPixelsFreed_ = false;
 };
 
 }  // namespace engine::render

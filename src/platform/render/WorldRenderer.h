@@ -17,6 +17,9 @@ class Camera;
 struct WorldBatch {
     Sprite texture;  // none: plain colour
     std::vector<SDL_Vertex> vertices;  // triangles, three vertices each
+    // Something in it is see-through (a colour's alpha, the picture's): drawn blended. Opaque
+    // batches are drawn without, which costs a software rasteriser a good part of its time.
+    bool blend = false;
 };
 
 struct WorldFrame {
@@ -28,5 +31,11 @@ struct WorldFrame {
 
 WorldFrame BuildWorldFrame(int width, int height);
 WorldFrame BuildWorldFrame(const Camera& camera, int width, int height);
+// The same into a frame kept from the last call, reusing its lists' memory (the window draws
+// every frame). Shapes wholly outside the view are left out. With evenColours every triangle has
+// one colour (gradients come in steps a shade apart), for a rasteriser that fills such triangles
+// far faster than shaded ones (SDL's software renderer).
+void BuildWorldFrame(WorldFrame& into, int width, int height, bool evenColours = false);
+void BuildWorldFrame(const Camera& camera, int width, int height, WorldFrame& into, bool evenColours = false);
 
 }  // namespace engine::render

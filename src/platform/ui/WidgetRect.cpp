@@ -38,13 +38,17 @@ Affine2 ObjectToScreen(const GameObject* go) {
     if (Canvas* c = RootCanvasOn(go)) return c->canvasToScreen();
     const GameObject* parent = ParentObject(go);
     if (!parent) return {};
-    const Transform* t = go->transform();
+    return ObjectToScreen(parent) * LocalToParent(go->transform());
+}
+
+Affine2 LocalToParent(const Transform* t) {
     Vector3 p = t->localPosition(), s = t->localScale();
-    float rz = t->localEulerAngles().z;
+    // Most widgets are not turned; their Euler angles would come out as exactly 0.
+    float rz = t->localRotation() == Quaternion::identity() ? 0.0f : t->localEulerAngles().z;
     Affine2 local = Affine2::Translate(p.x, p.y);
     if (rz != 0) local = local * Affine2::Rotate(rz);
     if (s.x != 1 || s.y != 1) local = local * Affine2::Scale(s.x, s.y);
-    return ObjectToScreen(parent) * local;
+    return local;
 }
 
 // A copy keeps its local position; the reference of its new parent is learnt afresh.

@@ -87,5 +87,9 @@ Vector2 ContainerSize(const GameObject* go);
 Vector2 ContainerPivot(const GameObject* go);
 // Screen mapping of an object's own space (walks up to its root canvas).
 Affine2 ObjectToScreen(const GameObject* go);
+// The mapping of an object's own space into its parent's (its local position, rotation about z
+// and scale): ObjectToScreen is the parent's mapping times this, so a pass that walks down the
+// tree gets the same mapping without walking up.
+Affine2 LocalToParent(const Transform* t);
 
 }  // namespace engine::ui

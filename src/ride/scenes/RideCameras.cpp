@@ -42,7 +42,7 @@ constexpr Lens kNextFront{{2.4f, 0.3f, -4.6f}, {0.6f, 0.45f, 0}, 52, 0.12f, 0.8f
 // The burnout shot starts ahead of the bike on the near side and circles round toward its back;
 // a burnout of a few seconds sees it from the front three-quarters to the rear three-quarters.
 constexpr float kBurnoutStartYaw = -50;
-constexpr Vector3 kBurnoutSideOffset{0, 0.85f, -5.2f};
+constexpr Vector3 kBurnoutSideOffset{0, 1.0f, -6.4f};
 
 // Setting 3's loop: the close camera, then a few seconds by the front wheel.
 constexpr float kNextShot = 9, kFrontShot = 4.5f;
@@ -133,7 +133,7 @@ Built Build(const engine::Color& sky, GameObject* frame) {
     burnout->transform()->SetLocalPosition(engine::Quaternion::Euler(0, -90, 0) *
                                            (engine::Quaternion::Euler(0, kBurnoutStartYaw, 0) * kBurnoutSideOffset));
     auto* burnoutCam = burnout->AddComponent<VirtualCamera>();
-    burnoutCam->SetFieldOfView(40);
+    burnoutCam->SetFieldOfView(44);
     burnoutCam->SetLookAtOffset({0.2f, 0.15f, 0});
     if (frame) burnoutCam->SetLookAt(frame->transform());
     control->burnoutCamera = burnoutCam;

@@ -101,10 +101,20 @@ TEST_F(UiDrawingTest, WidgetsAreDrawnAsTheirStateSays) {
     EXPECT_NEAR(g.r, (1 + kBack.r) / 2, 0.05f);
     EXPECT_LT(At(*shot, {5, 5}).r, 0.2f);
     // The password shows dots, drawn in the field's text colour somewhere in its row.
-    int dark = 0;
-    for (float u = 0.02f; u < 0.5f; u += 0.005f)
-        if (Near(At(*shot, Lerp(pwd, u, 0.45f)), Palette::fieldText, 0.25f)) ++dark;
+    auto dots = [&](const render::Texture& t) {
+        int n = 0;
+        for (float u = 0.02f; u < 0.98f; u += 0.005f)
+            if (Near(At(t, Lerp(pwd, u, 0.45f)), Palette::fieldText, 0.25f)) ++n;
+        return n;
+    };
+    int dark = dots(*shot);
     EXPECT_GT(dark, 3);
+    // A text that changes is laid out afresh: a longer password shows more dots.
+    pwd->SetText("secret and a little more");
+    Step();
+    auto again = Shoot(window, "kestrine-ui-test-longer");
+    ASSERT_TRUE(again);
+    EXPECT_GT(dots(*again), dark + 6);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The side view: which camera draws, where world points land on screen, which shapes are drawn
 // and in what order, without a window.
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/core/EngineFixture.h"
@@ -137,6 +138,57 @@ TEST_F(WorldRenderTest, OnlyShownShapesOnDrawnLayersAreDrawn) {
     }
 }
 
+TEST_F(WorldRenderTest, ShapesAreLeftOutOnlyWhenNoneOfThemWouldShow) {
+    for (bool ortho : {false, true}) {
+        Camera* cam = MakeCamera("Cam", 0);
+        cam->orthographic = ortho;
+        ShapeRenderer* box = MakeShape("Box", Shape::Box, {0, 0, 0}, {1, 0, 0, 1});
+        box->size = {2, 1, 3};
+        box->transform()->SetEulerAngles({0, 30, 20});
+        // Swept across the left edge and down through the bottom edge, near and far.
+        for (int i = 0; i <= 80; ++i) {
+            float f = static_cast<float>(i) / 80;
+            for (Vector3 at : {Vector3{-20 * f, 0, 0}, Vector3{-60 * f, 0, 30}, Vector3{0, -14 * f, -4}}) {
+                box->transform()->SetPosition(at);
+                WorldFrame frame = BuildWorldFrame(640, 360);
+                if (frame.triangleCount() > 0) continue;
+                // Nothing drawn: every corner must be off the screen on one side.
+                bool left = true, below = true;
+                for (int c = 0; c < 8; ++c) {
+                    Vector3 corner{c & 1 ? 1.f : -1.f, c & 2 ? 0.5f : -0.5f, c & 4 ? 1.5f : -1.5f};
+                    Vector3 s = cam->WorldToScreenPoint(box->transform()->TransformPoint(corner), 640, 360);
+                    left = left && s.x < 0;
+                    below = below && s.y > 360;
+                }
+                EXPECT_TRUE(left || below) << (ortho ? "orthographic" : "perspective") << " at " << ToString(at);
+            }
+        }
+        box->transform()->SetPosition({0, 0, 0});
+        EXPECT_GT(BuildWorldFrame(640, 360).triangleCount(), 0u);
+        GameObject::DestroyImmediate(cam->gameObject());
+        GameObject::DestroyImmediate(box->gameObject());
+    }
+}
+
+TEST_F(WorldRenderTest, ChangedShapeSettingsChangeTheDrawnMesh) {
+    MakeCamera("Cam", 0);
+    ShapeRenderer* wheel = MakeShape("Wheel", Shape::Cylinder, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+    wheel->axis = 2;
+    size_t plain = BuildWorldFrame(640, 360).triangleCount();
+    wheel->spokes = 6;
+    size_t spoked = BuildWorldFrame(640, 360).triangleCount();
+    EXPECT_GT(spoked, plain);
+    auto widest = [] {
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& b : BuildWorldFrame(640, 360).batches)
+            for (const auto& v : b.vertices) lo = std::min(lo, v.position.x), hi = std::max(hi, v.position.x);
+        return hi - lo;
+    };
+    float before = widest();
+    wheel->size = {2, 1, 1};
+    EXPECT_NEAR(widest(), 2 * before, 1.0f);
+}
+
 TEST_F(WorldRenderTest, FarThingsAreDrawnFirstAndGroundBehindWhatStandsOnIt) {
     MakeCamera("Cam", 0);
     MakeShape("Near", Shape::Box, {0, 0, -2}, {0, 0, 1, 1});  // blue, nearer
@@ -157,6 +209,40 @@ TEST_F(WorldRenderTest, FarThingsAreDrawnFirstAndGroundBehindWhatStandsOnIt) {
         for (const auto& v : b.vertices)
             if (v.color.g > 2 * v.color.r) lowest = std::max(lowest, v.position.y);
     EXPECT_FLOAT_EQ(lowest, 360);
+}
+
+TEST_F(WorldRenderTest, EvenColouredGroundKeepsItsShadeAndNeverPairsIntoARectangle) {
+    MakeCamera("Cam", 0);
+    auto* ground = MakeShape("Ground", Shape::Ground, {0, 0, 0}, {0, 0.8f, 0, 1});
+    ground->points = {{-50, -0.5f}, {0, -0.5f}, {50, -0.5f}};  // flat: every strip is an upright rectangle
+    ground->edgeWidth = 0;  // only the band, which may be textured
+    WorldFrame f;
+    BuildWorldFrame(f, 640, 360, true);
+    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y;
+    };
+    int topGreen = -1, bottomGreen = 256;
+    size_t bandTriangles = 0;
+    for (const auto& b : f.batches)
+        for (size_t i = 0; i + 2 < b.vertices.size(); i += 3) {
+            const SDL_Vertex* t = &b.vertices[i];
+            if (t[0].color.g <= 2 * t[0].color.r) continue;  // not the ground
+            ++bandTriangles;
+            for (int k = 1; k < 3; ++k) EXPECT_EQ(std::memcmp(&t[k].color, &t[0].color, sizeof(SDL_Color)), 0);
+            for (int k = 0; k < 3; ++k) {
+                if (t[k].position.y <= 361 && t[k].position.y >= 359) bottomGreen = std::min(bottomGreen, int{t[k].color.g});
+                if (t[k].position.y == std::min({t[0].position.y, t[1].position.y, t[2].position.y}))
+                    topGreen = std::max(topGreen, int{t[k].color.g});
+            }
+            if (i < 3) continue;
+            const SDL_Vertex* prev = t - 3;  // the software renderer would copy these two as one picture
+            int shared = 0;
+            for (int a = 0; a < 3; ++a)
+                for (int c = 0; c < 3; ++c) shared += same(prev[a], t[c]);
+            EXPECT_FALSE(shared == 2 && std::memcmp(&prev[0].color, &t[0].color, sizeof(SDL_Color)) == 0) << "triangle " << i / 3;
+        }
+    EXPECT_GT(bandTriangles, 4u);
+    EXPECT_GT(topGreen, bottomGreen + 20);  // still darker towards the bottom of the view
 }
 
 TEST_F(WorldRenderTest, SharedMaterialRecoloursEveryWearerButSetColorOnlyOne) {

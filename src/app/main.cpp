@@ -15,6 +15,7 @@
 #include "device/Device.h"
 #include "device/Folders.h"
 #include "device/Settings.h"
+#include "net/ReachabilityProbe.h"
 #include "input/Input.h"
 #include "input/InputScript.h"
 #include "menu/SceneList.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
     engine::device::Device::SetOpenLinksExternally(opt.openLinks && !opt.headless);
     WebServices::Init();
     WebURL::Init();
+    // The offline banner and the ad host's connectivity error follow whether the server's host answers.
+    engine::net::ReachabilityProbe::Start(settings.settings.serverBaseUrl);
     if (auto e = engine::services::ApplyLocalPlayEvents({opt.push, opt.links, opt.purchase}); !e.empty()) {
         engine::log::Error("{}", e);
         return 2;

@@ -51,11 +51,19 @@ void ErrorMessage::ResetCode() {
 void CheckNotificationHolder::Start() {
     auto texts = gameObject()->GetComponentsInChildren<engine::ui::Text>(true);
     if (!texts.empty()) msgText = texts.front();
+    auto closers = gameObject()->GetComponentsInChildren<DisableNoti>(true);
+    if (!closers.empty()) noticeBox = closers.front()->gameObject();
 }
 
 void CheckNotificationHolder::Update() {
-    // The slot is tested once per frame; nothing opens the box from here.
-    (void)CheckNotification::notiMsg.empty();
+    const std::string& notice = CheckNotification::notiMsg;
+    if (notice.empty()) {
+        // Emptied by a handler rather than by the close control.
+        if (noticeBox && noticeBox->activeSelf()) noticeBox->SetActive(false);
+        return;
+    }
+    if (msgText && msgText->text != notice) msgText->text = notice;
+    if (noticeBox && !noticeBox->activeSelf()) noticeBox->SetActive(true);
 }
 
 void DisableNoti::DisableObj() {
@@ -75,8 +83,8 @@ void InfoMsgPanel::ToggleInfoPanel() { gameObject()->SetActive(!gameObject()->ac
 void BuildErrorOverlays() {
     using namespace engine;
     namespace ui = engine::ui;
-    // The banner sits above every other canvas.
-    ui::Canvas* canvas = ui::CreateCanvas("ErrorMessage", 1000);
+    // The banner sits above every other canvas and the services' own screens (the leaderboard).
+    ui::Canvas* canvas = ui::CreateCanvas("ErrorMessage", ui::Canvas::kAboveServiceScreens);
     auto* banner = ui::CreateRect("Banner", canvas->transform(), {{1280, 96}, {0, -60}, {0.5f, 1}, {0.5f, 1}});
     auto* box = ui::CreateImage("messageBox", banner->transform(), {{1100, 80}, {0, 0}},
                                 Color{0.72f, 0.12f, 0.12f, 0.95f});
@@ -90,13 +98,25 @@ void BuildErrorOverlays() {
     em->messageBox = box->gameObject();
     em->banner = banner->gameObject();
     close->onClick.AddCall(em, "ResetCode");
+    banner->gameObject()->SetActive(false);  // until the banner's own check shows it
 
+    // The notice box: a card over a dimmed screen, which takes the taps meant for what lies under
+    // it until the player closes the notice.
+    const Color accent{1.0f, 0.58f, 0.10f, 1};
     ui::Canvas* notices = ui::CreateCanvas("NotificationHolder", 900);
-    auto* noticeBox = ui::CreateImage("NoticeBox", notices->transform(), {{700, 200}, {0, 0}}, ui::Palette::panel);
-    ui::CreateText("NoticeText", noticeBox->transform(), {{640, 120}, {0, 20}}, "", 26);
-    auto* ok = ui::CreateButton("NoticeClose", noticeBox->transform(), {{160, 56}, {0, -60}}, "OK");
-    auto* closer = noticeBox->gameObject()->AddComponent<DisableNoti>();
+    auto* noticeBox = ui::CreateStretched("NoticeBox", notices->transform())->gameObject();
+    noticeBox->AddComponent<ui::Image>()->color = Color{0, 0, 0, 0.55f};
+    auto* card = ui::CreateImage("NoticeCard", noticeBox->transform(), {{720, 270}, {0, 0}}, Color{0.07f, 0.09f, 0.14f, 0.98f});
+    card->cornerRadius = 20;
+    auto* edge = card->gameObject()->AddComponent<ui::Outline>();
+    edge->effectColor = {accent.r, accent.g, accent.b, 0.6f};
+    edge->effectDistance = {2, -2};
+    auto* noticeText = ui::CreateText("NoticeText", card->transform(), {{640, 140}, {0, 35}}, "", 28);
+    noticeText->bold = true;
+    ui::CreateImage("NoticeStripe", card->transform(), {{120, 5}, {0, -22}, {0.5f, 1}}, accent)->cornerRadius = 2;
+    auto* ok = ui::CreateButton("NoticeClose", card->transform(), {{200, 64}, {0, -82}}, "OK", accent);
+    auto* closer = noticeBox->AddComponent<DisableNoti>();
     ok->onClick.AddCall(closer, "DisableObj");
-    noticeBox->gameObject()->SetActive(false);
+    noticeBox->SetActive(false);
     notices->gameObject()->AddComponent<CheckNotificationHolder>();
 }

@@ -28,10 +28,12 @@ private:
     void Hide();
 };
 
-// Holds the notice slot's box; shows nothing on its own (the banner is what the player sees).
+// Holds the notice box: while the notice slot holds a text the box is open and shows it; its
+// close control empties the slot.
 class CheckNotificationHolder : public PersistentSingleton<CheckNotificationHolder> {
 public:
     engine::Handle<engine::ui::Text> msgText;
+    engine::Handle<engine::GameObject> noticeBox;  // the box with the DisableNoti close control
     void Start() override;
     void Update() override;
 };
@@ -53,5 +55,5 @@ public:
 };
 
 // Builds the banner and the notice holder (both survive scene loads; later copies remove
-// themselves), for the scenes that come first.
+// themselves), for the scenes that may come first: the boot scene, the menu and the rides.
 void BuildErrorOverlays();

@@ -13,13 +13,18 @@ engine::Routine LogoScene::PlayLogo() {
 }
 
 void LoadManager::Tomainmenu() {
-    // Only a name that was never set is replaced; an empty one stays (and loads nothing).
-    if (!MainmenuManager::scnName) MainmenuManager::scnName = "Mainmenu";
+    auto& next = MainmenuManager::scnName;
+    if (!next) {
+        next = "Mainmenu";
+    } else if (!engine::SceneManager::HasScene(*next)) {
+        // A name outside the build would never load and leave the player on the loading screen.
+        engine::log::Warn("loading: no scene named '{}' in the build; opening the main menu instead", *next);
+        next = "Mainmenu";
+    }
     StartCoroutine(LoadSceneFunc());
 }
 
 engine::Routine LoadManager::LoadSceneFunc() {
     result = engine::SceneManager::LoadSceneAsync(*MainmenuManager::scnName);
-    // A name outside the build never loads: the loading screen stays, as it always has.
     while (!result->isDone()) co_await engine::NextFrame{};
 }

@@ -13,7 +13,8 @@ public:
     ENGINE_METHODS(LogoScene, ENGINE_METHOD(PlayLogo))
 };
 
-// Loading: opens MainmenuManager::scnName asynchronously ("Mainmenu" when none was ever set).
+// Loading: opens MainmenuManager::scnName asynchronously; "Mainmenu" when none was ever set, or
+// when the name is empty or names no scene of the build (with a log line).
 class LoadManager : public engine::Component {
 public:
     std::shared_ptr<engine::AsyncOperation> result;

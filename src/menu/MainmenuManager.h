@@ -30,6 +30,11 @@ class LoderClass;
 class RandomCoinGenerator;
 class RandomCoupenGenerator;
 
+// Owns the tournament page's own routines, so that leaving the page (back code 4) stops those and
+// nothing else of the menu: the start-up's wait for the clock, a sign-in or daily-bonus request
+// in flight, the bundle countdown and a pending hand-over to the garage go on.
+class TournamentPageRoutines : public engine::Component {};
+
 // The player state at process start; MainmenuManager::ResetClassState() puts it back.
 struct MainmenuClassState {
     std::optional<std::string> userName;
@@ -201,9 +206,9 @@ public:
     // Puts every class-level field back to its value at process start (tests).
     static void ResetClassState();
 
-    // The selected owned bike, or null when storyModeBike does not index the list (a sign-in
-    // reply cut short leaves the list emptied with the old index standing). Readers of the
-    // selected bike go through this instead of indexing bikePurchaseList themselves.
+    // The selected owned bike, or null when storyModeBike does not index the list (no bikes yet,
+    // or an index a caller set beyond them). Readers of the selected bike go through this
+    // instead of indexing bikePurchaseList themselves.
     static std::shared_ptr<BikeObject> SelectedOwnedBike();
 
     // Per-scene defaults of the controller object.
@@ -295,6 +300,10 @@ public:
     engine::Handle<MenuUIEffect> menuEffect;
     engine::Handle<engine::audio::AudioSource> button_audio, start_button_audio;
     bool shopFromStory = false;  // the bike shop was opened from the story panel
+
+    // Routines of the tournament page (leaderboard, rewards, opponent search) start here.
+    engine::Coroutine StartTournamentRoutine(engine::Routine routine);
+    engine::Handle<TournamentPageRoutines> tournamentPage;
 
     // Countdown displays of the tournament page.
     std::string tempTime = "00:00:00";            // next energy claim; "00:00:00" none
@@ -476,7 +485,7 @@ public:
 private:
     enum class SignInKind { Automatic, Registration, SignInForm };
     // The reply handling the three sign-ins share; a missing or malformed profile member ends
-    // the calling routine there (engine::RoutineStop).
+    // the calling routine there (engine::RoutineStop) before any of the profile is applied.
     void HandleSignInReply(SignInKind kind, const engine::net::Request& request);
     void ApplySignInReply(SignInKind kind, const engine::net::Request& request);
     void ApplyProfile(SignInKind kind, const Reply& reply);

@@ -129,6 +129,11 @@ void MainmenuManager::Showtime() {}
 // Reporting an abandoned tournament ride comes with the tournaments.
 engine::Routine MainmenuManager::tournamentQuit() { co_return; }
 
+engine::Coroutine MainmenuManager::StartTournamentRoutine(engine::Routine routine) {
+    if (!tournamentPage) tournamentPage = gameObject()->AddComponent<TournamentPageRoutines>();
+    return tournamentPage->StartCoroutine(std::move(routine));
+}
+
 void MainmenuManager::TournamentPanelSelect() {
     ClickSound();
     SetShown(mainCanvas, false);

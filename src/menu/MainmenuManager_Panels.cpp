@@ -250,9 +250,11 @@ void MainmenuManager::BackButton(int backTo) {
             SetShown(mainPanel, false);
             OwnedBikeOnStand();
             Entry(storyPanel);
-            // Pending server exchanges of the tournament page end here.
-            StopAllCoroutines();
-            CancelInvoke();
+            // The page's own server exchanges end here; the rest of the menu's work goes on.
+            if (tournamentPage) {
+                tournamentPage->StopAllCoroutines();
+                tournamentPage->CancelInvoke();
+            }
             break;
         case 5:
             if (!IsShown(refill_wait)) {
@@ -262,7 +264,7 @@ void MainmenuManager::BackButton(int backTo) {
             break;
         case 6:
             if (Purchaser::sendToServer) {
-                CheckNotification::notiMsg = "wait_purchase_process";
+                CheckNotification::notiMsg = LocalisationSystem::GetLocalisedString("wait_purchase_process");
                 analytics_manager::ErrorLoger(14);
             } else {
                 SetShown(inAppPanel, true);

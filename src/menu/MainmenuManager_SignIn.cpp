@@ -3,10 +3,10 @@
 // automatic sign-in starts.
 //
 // Reading the reply follows the web conventions: a profile member that is missing or not a whole
-// number ends the routine at that member (Reply::Require*), so what came before it stays applied
-// and nothing after it runs, the closing steps included. The sign-out at the head of a successful
-// reply therefore stands when the reply is cut short: the owned-bike list stays empty with the old
-// storyModeBike, which is why readers of the selected bike go through SelectedOwnedBike().
+// number ends the routine at that member (Reply::Require*). The profile is read whole before
+// anything of it is applied, so a reply cut short, refused, without a session cookie or with an
+// unknown code leaves the owned bikes, the wallet, the progress and the stored account name as
+// the player had them; only its sign-out (no cookie, not signed in) stands.
 #include <algorithm>
 #include <climits>
 
@@ -88,6 +88,23 @@ engine::Routine MainmenuManager::RegisterSignin() {
 
 // --- The reply ---------------------------------------------------------------------------------
 
+namespace {
+
+// What a sign-in reply's profile holds, read whole before any of it is applied.
+struct SignInProfile {
+    std::optional<std::string> serverUserName;  // "UserName", unless its JSON text holds "null"
+    int zbrStatus = 0;
+    std::optional<int> eventChallengeNo;
+    int run = 0, challengeCompleted = 0, challengerNo = 0, cash = 0, coupon = 0;
+    int outfit = 0, helmet = 0, ffAttach = 0, motoAttach = 0, unlocked = 0, longestStoppie = 0;
+    int energy = 0, badge = 0, seriesCompleted = 0, chopperCompleted = 0;
+    std::optional<std::string> userId;
+    int gyro = 0, adsRemove = 0, subscribed = 0;
+    std::optional<std::vector<BikeObject>> bikes;
+};
+
+}  // namespace
+
 void MainmenuManager::HandleSignInReply(SignInKind kind, const engine::net::Request& request) {
     // The panels the reply opens must not start another sign-in when this one was refused.
     inSignInReply_ = true;
@@ -97,9 +114,9 @@ void MainmenuManager::HandleSignInReply(SignInKind kind, const engine::net::Requ
     } scope{inSignInReply_};
     try {
         ApplySignInReply(kind, request);
-    } catch (const engine::RoutineStop&) {
-        // A reply cut short at a bad member applies nothing more, but the waiting overlays must
-        // not stay over the menu for good.
+    } catch (const engine::RoutineStop& stop) {
+        engine::log::Warn("sign-in reply cut short ({}); the player's bikes, wallet and progress are kept", stop.reason);
+        // Nothing more is applied, but the waiting overlays must not stay over the menu for good.
         EndSignIn();
         throw;
     }
@@ -121,38 +138,22 @@ void MainmenuManager::ApplySignInReply(SignInKind kind, const engine::net::Reque
     }
 
     // A successful reply signs out first; only an accepted message code signs in again.
-    if (kind == SignInKind::SignInForm) Prefs().SetInt("RegStatus", 3);
-    bikePurchaseList.clear();
     WebServices::SetCookie(std::nullopt);
     WebServices::login_status = false;
     Prefs().SetInt("checker", Prefs().GetInt("checker", 0) + 1);
-    if (kind == SignInKind::Registration) {
-        SetShown(loginUI, false);
-        if (userNameText) myName = userNameText->text();
-        StoreAccountName(myName);
-        Prefs().SetInt("RegStatus", 3);
-        SetText(profileName, myName);
-        userName = myName;
-    } else if (kind == SignInKind::SignInForm) {
-        SetShown(loginErrorMsg, false);
-        SetShown(loginUI, false);
-        if (sigInNameText) myName = sigInNameText->text();
-        StoreAccountName(myName);
-        userName = myName;
-    }
 
     std::string setCookie = request.header("SET-COOKIE");
     if (setCookie.empty()) {
-        // Signed out, with the owned bikes emptied; the token upload and closing steps still run.
+        // Signed out; the token upload and closing steps still run.
         if (kind == SignInKind::Automatic) engine::log::Info("user not found?");
     } else {
         int code = reply.NumberAt("ServerMessage", 0);
         int flag = reply.NumberAt("ServerMessage", 1);
         switch (ClassifySignInCode(code)) {
-            case SignInCode::Accepted:
+            case SignInCode::Accepted: {
+                ApplyProfile(kind, reply);
                 WebServices::SetCookie(SessionCookieFrom(setCookie));
                 if (SignInShowsMessage(code, flag)) SHOWSERVERMESSAGE(reply.TextAt("ServerMessage", 2));
-                ApplyProfile(kind, reply);
                 SelectStoryModeBike();
                 WebServices::login_status = true;
                 if (kind == SignInKind::SignInForm) {
@@ -161,6 +162,7 @@ void MainmenuManager::ApplySignInReply(SignInKind kind, const engine::net::Reque
                     StartCoroutine(Login());
                 }
                 break;
+            }
             case SignInCode::Refused:
                 WebServices::login_status = false;
                 SHOWSERVERMESSAGE(reply.TextAt("ServerMessage", 2));
@@ -185,48 +187,91 @@ void MainmenuManager::ApplySignInReply(SignInKind kind, const engine::net::Reque
 }
 
 void MainmenuManager::ApplyProfile(SignInKind kind, const Reply& reply) {
+    // Every member the profile needs, first: a reply cut short stops here with nothing replaced.
+    SignInProfile p;
     if (kind == SignInKind::Automatic) {
-        userName = myName;
         auto serverName = reply.JsonText("UserName");
-        if (serverName && serverName->find("null") == std::string::npos) userName = reply.Text("UserName");
+        if (serverName && serverName->find("null") == std::string::npos) p.serverUserName = reply.Text("UserName");
     }
-    int zbrStatus = reply.RequireInt("zbr_challenge_status");
-    if (zbrStatus == 0) isZbrChallengeSuspented = true;
+    p.zbrStatus = reply.RequireInt("zbr_challenge_status");
     // A registration reads the series step only for a series that is open.
-    if (kind != SignInKind::Registration || zbrStatus != 0) {
-        if (reply.RequireInt("int_event_challenge_no") == 15) ShowEventSeriesCompleted();
-    }
-    StoryModeScript::runNo = reply.RequireInt("Run");
-    chalengeComplete = reply.RequireInt("ChallengeCompleted");
-    chalengerNumber = reply.RequireInt("ChallengerNo");
-    cash = reply.RequireInt("Cash");
-    coupen = reply.RequireInt("Coupon");
-    outfitNum = reply.RequireInt("OutFitNum");
-    helmetNum = reply.RequireInt("HelmetNo");
-    ffAttachNum = reply.RequireInt("FFAttachNo");
-    motoAttachNum = reply.RequireInt("MotorAttachNo");
-    StoryModeScript::unlockListCount = reply.RequireInt("UnlockedItems");
-    challengeLongestStoppie = reply.RequireInt("LongestStoppie");
-    energy = reply.RequireInt("Energy");
-    StartCoroutine(CalculateEnergy());
-    badge = reply.RequireInt("Badge");
-    challengeSeriesCompleted = reply.RequireInt("ChallengeSeriesCompleted");
-    chopperSeriesCompleted = reply.RequireInt("ChopperSeriesCompleted");
+    if (kind != SignInKind::Registration || p.zbrStatus != 0) p.eventChallengeNo = reply.RequireInt("int_event_challenge_no");
+    p.run = reply.RequireInt("Run");
+    p.challengeCompleted = reply.RequireInt("ChallengeCompleted");
+    p.challengerNo = reply.RequireInt("ChallengerNo");
+    p.cash = reply.RequireInt("Cash");
+    p.coupon = reply.RequireInt("Coupon");
+    p.outfit = reply.RequireInt("OutFitNum");
+    p.helmet = reply.RequireInt("HelmetNo");
+    p.ffAttach = reply.RequireInt("FFAttachNo");
+    p.motoAttach = reply.RequireInt("MotorAttachNo");
+    p.unlocked = reply.RequireInt("UnlockedItems");
+    p.longestStoppie = reply.RequireInt("LongestStoppie");
+    p.energy = reply.RequireInt("Energy");
+    p.badge = reply.RequireInt("Badge");
+    p.seriesCompleted = reply.RequireInt("ChallengeSeriesCompleted");
+    p.chopperCompleted = reply.RequireInt("ChopperSeriesCompleted");
     // The form sign-in leaves the account id to the Login it starts.
-    if (kind != SignInKind::SignInForm) user_id = reply.RequireText("UserId");
-    // A subscriber's meter is full; the subscription of this very reply counts from the next one.
-    int gyro = reply.RequireInt("GyroValue");
-    gyroValue = isSubscription == 1 ? 100 : gyro;
-    adRemoved = reply.RequireInt("AdsRemove");
-    isSubscription = reply.RequireInt("is_subscribed");
+    if (kind != SignInKind::SignInForm) p.userId = reply.RequireText("UserId");
+    p.gyro = reply.RequireInt("GyroValue");
+    p.adsRemove = reply.RequireInt("AdsRemove");
+    p.subscribed = reply.RequireInt("is_subscribed");
     if (reply.Has("BikeDetails")) {
         const auto& bikes = reply.RequireMember("BikeDetails");
+        p.bikes.emplace();
         if (bikes.is_array()) {
-            for (const auto& bike : bikes) bikePurchaseList.push_back(std::make_shared<BikeObject>(BikeObject::FromJson(bike)));
+            for (const auto& bike : bikes) p.bikes->push_back(BikeObject::FromJson(bike));
         } else {
             engine::log::Warn("sign-in reply: \"BikeDetails\" is not a list; no owned bikes");
         }
     }
+
+    // The account the forms signed in to; stored only now that the server has accepted it.
+    if (kind == SignInKind::Registration) {
+        SetShown(loginUI, false);
+        if (userNameText) myName = userNameText->text();
+        StoreAccountName(myName);
+        Prefs().SetInt("RegStatus", 3);
+        SetText(profileName, myName);
+        userName = myName;
+    } else if (kind == SignInKind::SignInForm) {
+        Prefs().SetInt("RegStatus", 3);
+        SetShown(loginErrorMsg, false);
+        SetShown(loginUI, false);
+        if (sigInNameText) myName = sigInNameText->text();
+        StoreAccountName(myName);
+        userName = myName;
+    } else {
+        userName = myName;
+        if (p.serverUserName) userName = *p.serverUserName;
+    }
+
+    bikePurchaseList.clear();  // the list object stays: the current bike record may be shared
+    if (p.zbrStatus == 0) isZbrChallengeSuspented = true;
+    if (p.eventChallengeNo == 15) ShowEventSeriesCompleted();
+    StoryModeScript::runNo = p.run;
+    chalengeComplete = p.challengeCompleted;
+    chalengerNumber = p.challengerNo;
+    cash = p.cash;
+    coupen = p.coupon;
+    outfitNum = p.outfit;
+    helmetNum = p.helmet;
+    ffAttachNum = p.ffAttach;
+    motoAttachNum = p.motoAttach;
+    StoryModeScript::unlockListCount = p.unlocked;
+    challengeLongestStoppie = p.longestStoppie;
+    energy = p.energy;
+    StartCoroutine(CalculateEnergy());
+    badge = p.badge;
+    challengeSeriesCompleted = p.seriesCompleted;
+    chopperSeriesCompleted = p.chopperCompleted;
+    if (p.userId) user_id = *p.userId;
+    // A subscriber's meter is full; the subscription of this very reply counts from the next one.
+    gyroValue = isSubscription == 1 ? 100 : p.gyro;
+    adRemoved = p.adsRemove;
+    isSubscription = p.subscribed;
+    if (p.bikes)
+        for (auto& bike : *p.bikes) bikePurchaseList.push_back(std::make_shared<BikeObject>(std::move(bike)));
 }
 
 void MainmenuManager::SelectStoryModeBike() {
@@ -271,7 +316,7 @@ void MainmenuManager::LoginClosingSteps(const Reply& reply) {
 
     // The bundle offer runs for two weeks from the first sign-in on this device (device clock).
     auto& prefs = Prefs();
-    if (!prefs.HasKey("UserFirstDate")) prefs.SetString("UserFirstDate", engine::DateTime::Now().ToString());
+    if (!prefs.HasString("UserFirstDate")) prefs.SetString("UserFirstDate", engine::DateTime::Now().ToString());
     auto firstDate = engine::DateTime::Parse(prefs.GetString("UserFirstDate"));
     if (!firstDate) {
         engine::log::Warn("preference UserFirstDate '{}' is not a date-time; no bundle offer", prefs.GetString("UserFirstDate"));

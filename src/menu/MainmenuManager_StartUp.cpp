@@ -50,6 +50,7 @@ struct FlagGuard {
 
 void MainmenuManager::Awake() {
     Instance = this;
+    tournamentPage = gameObject()->AddComponent<TournamentPageRoutines>();
     if (Prefs().GetInt("isTournamentQuit", 0) == 1) StartCoroutine(tournamentQuit());
 }
 
@@ -68,7 +69,7 @@ engine::Routine MainmenuManager::StartUpRoutine() {
     auto& prefs = Prefs();
     const int run = StoryModeScript::runNo;
 
-    if (!prefs.HasKey("OldSound")) prefs.SetInt("OldSound", 0);
+    if (!prefs.HasInt("OldSound")) prefs.SetInt("OldSound", 0);
     if (beginerReward) {
         if (willBackToOnline == 0) BeginnerFreeCash::rewardable = true;
         beginerReward = false;
@@ -218,8 +219,10 @@ engine::Routine MainmenuManager::StartUpRoutine() {
         if (GyroRefillTimeIndicatorText) GyroRefillTimeIndicatorText->text.clear();
     }
 
-    if (run <= 25 && !prefs.HasKey("SafeMode")) prefs.SetInt("SafeMode", 0);
-    if (run > 25) prefs.SetInt("SafeMode", 1);
+    // The run as it stands now: a sign-in reply that came in during the wait set it.
+    const int runNow = StoryModeScript::runNo;
+    if (runNow <= 25 && !prefs.HasInt("SafeMode")) prefs.SetInt("SafeMode", 0);
+    if (runNow > 25) prefs.SetInt("SafeMode", 1);
     DisableSafeMode::safeMode = prefs.GetInt("SafeMode", 0) == 1;
 
     if (adScript1) adScript1->SetEnabled(true);

@@ -1,5 +1,6 @@
 #include "menu/PersistentServices.h"
 
+#include "InApp/InterstitialAdExample.h"
 #include "core/Core.h"
 #include "menu/ErrorMessage.h"
 #include "menu/TimeChecker.h"
@@ -12,4 +13,8 @@ void BuildPersistentServices() {
     if (!analytics_manager::Instance)
         engine::GameObject::Create("analytics_manager")->AddComponent<analytics_manager>();
     if (!ErrorMessage::Instance || !CheckNotificationHolder::Instance) BuildErrorOverlays();
+    if (!InterstitialAdExample::Instance) {
+        auto* ads = engine::GameObject::Create("InterstitialAdExample")->AddComponent<InterstitialAdExample>();
+        if (auto* banner = engine::GameObject::Find("ErrorMessage")) ads->errorMessage = banner;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "MenuSceneFixture.h"
 #include "InApp/Purchaser.h"
+#include "Localisation/LocalisationSystem.h"
 #include "menu/BackNavigation.h"
 #include "menu/Notices.h"
 #include "menu/analytics_manager.h"
@@ -192,13 +193,16 @@ TEST_F(BackNavigationSceneTest, RefusedBacksLeaveTheirPanelOpen) {
     Purchaser::sendToServer = true;
     menu->BackButton(6);
     EXPECT_EQ(analytics_manager::errorCode, 14);
-    EXPECT_EQ(CheckNotification::notiMsg, "wait_purchase_process");
+    EXPECT_EQ(CheckNotification::notiMsg, LocalisationSystem::GetLocalisedString("wait_purchase_process"));
     Purchaser::sendToServer = false;
     menu->inAppPage->SetActive(true);
     menu->BackButton(6);
     EXPECT_TRUE(Shown(menu->inAppPanel));
     EXPECT_FALSE(Shown(menu->inAppPage));
     EXPECT_EQ(menu->shopCash->text, std::to_string(MainmenuManager::cash));
+    EXPECT_FALSE(Click("StoryButton")) << "the notice and the store cover the menu";
+    ASSERT_TRUE(Click("NoticeClose"));
+    ASSERT_TRUE(Click("StoreCloseButton"));
 
     // The bike shop opened from the story with no bike bought yet.
     ASSERT_TRUE(Click("StoryButton"));

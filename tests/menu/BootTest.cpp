@@ -1,4 +1,5 @@
 // Boot: logo movie, then "Loading", then the scene named by the hand-over.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,17 +36,21 @@ TEST_F(BootTest, BootPlaysTheLogoThenLoadsTheMainMenuThroughLoading) {
     EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "Mainmenu"), 2);
 }
 
-TEST_F(BootTest, MissingNameBecomesMainmenuEmptyNameIsKept) {
-    MainmenuManager::scnName.reset();
-    engine::SceneManager::LoadScene("Loading");
-    Step(5);
-    EXPECT_EQ(loaded.back(), "Mainmenu");
-
-    MainmenuManager::scnName = "";
-    engine::SceneManager::LoadScene("Loading");
-    Step(5);
-    EXPECT_EQ(loaded.back(), "Loading") << "an empty name loads nothing; the loading screen stays";
-    EXPECT_EQ(MainmenuManager::scnName, "");
+TEST_F(BootTest, ANameThatOpensNoSceneReachesTheMainMenu) {
+    const std::optional<std::string> names[] = {std::nullopt, "", "scene99", "mainmenu"};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.value_or("<never set>"));
+        loaded.clear();
+        MainmenuManager::scnName = name;
+        engine::log::Capture log;
+        engine::SceneManager::LoadScene("Loading");
+        Step(5);
+        EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "Mainmenu"})) << "never left on the loading screen";
+        EXPECT_EQ(MainmenuManager::scnName, "Mainmenu");
+        if (name) {
+            EXPECT_TRUE(log.Contains("no scene named '" + *name + "'"));
+        }
+    }
 }
 
 TEST_F(BootTest, HandOverToARideMap) {

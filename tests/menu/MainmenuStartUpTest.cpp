@@ -260,6 +260,55 @@ TEST_F(StartUpTest, TheClockGatedStepsWaitForTheServerClockWithAWaitingStripAndA
     EXPECT_TRUE(menu->adScript2->enabled());
 }
 
+TEST_F(StartUpTest, AStoredValueOfTheWrongTypeIsReplacedByTheValueWritten) {
+    prefs().SetString("OldSound", "loud");
+    prefs().SetString("SafeMode", "on");
+    StoryModeScript::runNo = 3;
+    TimeChecker::timeNow = kServerNow;
+    LoadMenu();
+    EXPECT_EQ(prefs().GetInt("OldSound", -1), 0);
+    EXPECT_EQ(prefs().GetInt("SafeMode", -1), 0);
+    EXPECT_FALSE(DisableSafeMode::safeMode);
+}
+
+TEST_F(StartUpTest, LeavingTheTournamentPageDuringTheClockWaitStopsOnlyThePagesOwnWork) {
+    LoadMenu();
+    ASSERT_TRUE(Shown(menu->serverWait)) << "the start-up waits for the clock";
+    menu->InvokeRepeating("InappTimeFn", 0, 1);  // the bundle countdown
+    menu->Invoke("ToGarage", 3);                  // a hand-over to the garage on its way
+    MainmenuManager::bundleTimeValue = 100;
+    bool pageWorkEnded = true;
+    ASSERT_TRUE(Click("TournamentButton"));
+    menu->StartTournamentRoutine([](bool& ended) -> engine::Routine {
+        struct Mark {
+            bool& ended;
+            ~Mark() { ended = true; }
+        } mark{ended};
+        ended = false;
+        while (true) co_await engine::NextFrame{};
+    }(pageWorkEnded));
+    Step(3);
+    ASSERT_FALSE(pageWorkEnded);
+
+    menu->CommonBackButton();  // code 4
+    Settle();
+    ASSERT_FALSE(Shown("online_panel"));
+    EXPECT_TRUE(pageWorkEnded) << "the page's own routine ends";
+    EXPECT_TRUE(menu->IsInvoking("InappTimeFn"));
+    EXPECT_TRUE(menu->IsInvoking("ToGarage"));
+
+    StoryModeScript::runNo = 30;  // the sign-in reply came during the wait
+    TimeChecker::timeNow = kServerNow;
+    Step();
+    EXPECT_FALSE(Shown(menu->serverWait)) << "the start-up went on to its end";
+    EXPECT_TRUE(menu->adScript1->enabled());
+    EXPECT_EQ(prefs().GetInt("SafeMode", -1), 1) << "the run as it stood after the wait";
+    EXPECT_LT(MainmenuManager::bundleTimeValue, 100);
+    Step(200);
+    EXPECT_EQ(MainmenuManager::scnName, "Garage") << "the garage hand-over went ahead";
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "Mainmenu");
+}
+
 TEST_F(StartUpTest, TheGyroRefillCooldownLosesTheServerTimeSinceTheLastRun) {
     struct Case {
         const char* what;

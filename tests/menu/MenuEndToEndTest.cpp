@@ -191,10 +191,12 @@ TEST_F(MenuEndToEndTest, AStalledClockShowsTheWaitThenARetryThatGetsIt) {
     ASSERT_TRUE(engine::device::LoadSettings(path.string()).ok);
     server->faults().Set("time_now/", Fault::Stall);
     engine::SceneManager::LoadScene("Mainmenu");
-    ASSERT_TRUE(StepUntil([&] { return Menu() && WebServices::login_status; }));
+    // Looked at as soon as the wait shows, while the clock request is surely still out.
+    ASSERT_TRUE(StepUntil([&] { return Menu() && Menu()->serverWait->activeInHierarchy(); }));
     auto menu = Menu();
-    EXPECT_TRUE(menu->serverWait->activeInHierarchy());
     EXPECT_FALSE(menu->serverWaitRetry->activeInHierarchy()) << "no retry while the request is out";
+    ASSERT_TRUE(StepUntil([&] { return WebServices::login_status; }));
+    EXPECT_TRUE(menu->serverWait->activeInHierarchy());
     ASSERT_TRUE(StepUntil([&] { return menu->serverWaitRetry->activeInHierarchy(); }, 12000))
         << "the transport time-out should end the request and offer a retry";
     EXPECT_EQ(TimeChecker::timeNow, engine::DateTime());

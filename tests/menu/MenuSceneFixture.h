@@ -36,9 +36,10 @@ protected:
         auto* go = Object(name);
         return go && go->activeInHierarchy();
     }
-    // A click as the player makes it, then the frames for the panels' effects to finish.
+    // A click as the player makes it (a tap on the widget, which something covering it takes
+    // instead), then the frames for the panels' effects to finish.
     bool Click(const std::string& name) {
-        bool ok = engine::ui::Click(name);
+        bool ok = engine::ui::Tap(name);
         Settle();
         return ok;
     }

@@ -6,6 +6,7 @@
 #include "platform/render/TestPictures.h"
 #include "render/Texture.h"
 #include "render/Window.h"
+#include "menu/analytics_manager.h"
 
 namespace {
 
@@ -18,7 +19,43 @@ bool Near(const Color& a, const Color& b, float tol) {
     return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
 }
 
-class MenuScreenshotTest : public MenuSceneTest {};
+class MenuScreenshotTest : public MenuSceneTest {
+protected:
+    // A real window, or the test is skipped without an X display.
+    engine::render::Window* OpenWindow() {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) return nullptr;
+        engine::Application::isHeadless = false;
+        try {
+            return eng().AddSystem<engine::render::Window>("kestrine menu test", 1280, 720,
+                                                           engine::render::WindowOptions{true, false});
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the window did not open on display " << display << ": " << e.what();
+            return nullptr;
+        }
+    }
+};
+
+TEST_F(MenuScreenshotTest, TheErrorBannerDrawsOverTheLeaderboard) {
+    auto* window = OpenWindow();
+    if (!window) GTEST_SKIP() << "the window test needs an X server (scripts/test runs it under xvfb-run)";
+    LoadMenu();
+    Step(60);
+    hub().games().ShowLeaderboard("kestrine_leaderboard");
+    analytics_manager::ErrorLoger(15);
+    Step();
+    auto shot = testpictures::Take(*window, "kestrine-banner-test");
+    ASSERT_TRUE(shot);
+    // Where the banner's box and the leaderboard panel overlap, the box's red shows.
+    auto* boxObject = engine::GameObject::Find("messageBox");  // the banner lives outside the menu scene
+    ASSERT_NE(boxObject, nullptr);
+    auto box = boxObject->GetComponent<engine::ui::WidgetRect>()->screenQuad();
+    const float y = box.max().y - 4;
+    ASSERT_GT(y, 90.0f) << "the leaderboard panel starts 90 px down";
+    EXPECT_TRUE(Near(Pixel(*shot, 400, y), {0.72f, 0.12f, 0.12f, 1}, 0.1f));
+    EXPECT_TRUE(Near(Pixel(*shot, 880, y), {0.72f, 0.12f, 0.12f, 1}, 0.1f));
+    hub().games().CloseLeaderboard();
+}
 
 TEST_F(MenuScreenshotTest, TheMenuDrawsItsButtonsOverTheShowroom) {
     const char* display = std::getenv("DISPLAY");

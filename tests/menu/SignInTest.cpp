@@ -167,6 +167,16 @@ TEST_F(SignInTest, AFreshDeviceSignsInAsAGuestAndAgainAtTheNextStart) {
     EXPECT_EQ(prefs().GetInt("checker"), 2) << "counted on the device across starts";
 }
 
+TEST_F(SignInTest, ADamagedInstallIdKeepsTheGuestsAccount) {
+    SignInAsGuest();
+    ASSERT_TRUE(MainmenuManager::user_id.has_value());
+    const std::string id = *MainmenuManager::user_id;
+    std::ofstream(dir.path() / "install_id", std::ios::trunc) << "not an id at all";
+    Restart();
+    SignInAsGuest();
+    EXPECT_EQ(MainmenuManager::user_id, id) << "the same guest account, not a new empty one";
+}
+
 TEST_F(SignInTest, ARegisteredPlayerIsSignedInByTheStoredNameAtTheNextStart) {
     menu->myName = "Wheelsmith";  // the checked name
     menu->userNameText->SetText("Wheelsmith");
@@ -299,43 +309,86 @@ TEST_F(SignInTest, AFailedRequestTellsThePlayerItCannotConnect) {
     EXPECT_FALSE(MainmenuManager::isLoginEnded);
 }
 
-TEST_F(SignInTest, AReplyMissingAMemberStopsThereWithWhatCameBefore) {
-    SignInAsGuest();
-    ServerSets("signin/", R"({"BikeDetails":[{"bikeTypeNo":"3"},{"bikeTypeNo":"5"},{"bikeTypeNo":"7"}]})");
-    Run("Login");
-    ASSERT_EQ(MainmenuManager::bikePurchaseList.size(), 3u);
-    MainmenuManager::storyModeBike = 2;
-    MainmenuManager::cash = 5;
-    MainmenuManager::energy = 2;
-    MainmenuManager::badge = 77;
-    MainmenuManager::gyroValue = 3;
-    MainmenuManager::user_id.reset();
-    MainmenuManager::isLoginEnded = false;
-    menu->continue_loading->SetActive(true);
-    menu->lodingprocess->SetActive(true);
+// A reply that cannot replace the whole profile replaces none of it.
+TEST_F(SignInTest, AReplyCutShortOrRefusedKeepsTheBikesWalletAndProgress) {
+    struct Case {
+        const char* what;
+        Fault fault;
+        const char* member;
+        const char* members;
+    } cases[] = {
+        {"a member missing", Fault::DropMember, "Badge", ""},
+        {"the last member missing", Fault::DropMember, "is_subscribed", ""},
+        {"a member that is not a whole number", Fault::SetMembers, "", R"({"Cash":"12.5"})"},
+        {"the body cut in half", Fault::Truncated, "", ""},  // no "success": the login stays too
+        {"refused", Fault::SetMembers, "", R"({"ServerMessage":[1011,0,"Account suspended"]})"},
+        {"an unknown code", Fault::SetMembers, "", R"({"ServerMessage":[1005,0,""]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->faults().ClearAll();
+        ResetAllClassState();
+        SignInAsGuest();
+        ServerSets("signin/", R"({"BikeDetails":[{"bikeTypeNo":"3"},{"bikeTypeNo":"5"},{"bikeTypeNo":"7"}]})");
+        Run("Login");
+        ASSERT_EQ(MainmenuManager::bikePurchaseList.size(), 3u);
+        auto selected = MainmenuManager::bikePurchaseList[2];
+        MainmenuManager::storyModeBike = 2;
+        MainmenuManager::cash = 5;
+        MainmenuManager::coupen = 6;
+        MainmenuManager::energy = 2;
+        MainmenuManager::badge = 77;
+        StoryModeScript::runNo = 9;
+        menu->continue_loading->SetActive(true);
+        menu->lodingprocess->SetActive(true);
 
-    server->faults().Set("signin/", Fault::DropMember, "Badge");
-    Run("Login");
-    EXPECT_EQ(MainmenuManager::cash, 1000) << "before the missing member: applied";
-    EXPECT_EQ(MainmenuManager::energy, 6);
-    EXPECT_EQ(MainmenuManager::badge, 77) << "from the missing member on: nothing";
-    EXPECT_EQ(MainmenuManager::gyroValue, 3);
-    EXPECT_FALSE(MainmenuManager::user_id.has_value());
-    EXPECT_FALSE(WebServices::login_status) << "the new session's cookie is taken, the sign-in never completes";
-    EXPECT_FALSE(MainmenuManager::isLoginEnded) << "no closing steps";
-    EXPECT_FALSE(Shown(menu->continue_loading)) << "the waiting overlays do not stay over the menu";
-    EXPECT_FALSE(Shown(menu->lodingprocess));
+        server->faults().Set("signin/", c.fault, c.member, c.members);
+        Run("Login");
+        ASSERT_EQ(MainmenuManager::bikePurchaseList.size(), 3u) << "the owned bikes stay";
+        EXPECT_EQ(MainmenuManager::SelectedOwnedBike(), selected);
+        EXPECT_EQ(MainmenuManager::cash, 5);
+        EXPECT_EQ(MainmenuManager::coupen, 6);
+        EXPECT_EQ(MainmenuManager::energy, 2);
+        EXPECT_EQ(MainmenuManager::badge, 77);
+        EXPECT_EQ(StoryModeScript::runNo, 9);
+        EXPECT_EQ(WebServices::login_status, c.fault == Fault::Truncated) << "only a successful reply signs out first";
+        EXPECT_FALSE(Shown(menu->continue_loading)) << "the waiting overlays do not stay over the menu";
+        EXPECT_FALSE(Shown(menu->lodingprocess));
+    }
+}
 
-    // The sign-out at the head of the reply emptied the bikes; the old selection points past them.
-    EXPECT_TRUE(MainmenuManager::bikePurchaseList.empty());
-    EXPECT_EQ(MainmenuManager::storyModeBike, 2);
-    EXPECT_EQ(MainmenuManager::SelectedOwnedBike(), nullptr);
-
-    server->faults().Set("signin/", Fault::SetMembers, {}, R"({"Cash":"12.5"})");
-    MainmenuManager::cash = 5;
-    Run("Login");
-    EXPECT_EQ(MainmenuManager::cash, 5) << "a member that is not a whole number stops too";
-    EXPECT_FALSE(WebServices::login_status);
+// The form sign-in stores the account it signed in to only once the server accepted it.
+TEST_F(SignInTest, TheAccountNameIsStoredOnlyAfterAnAcceptedCode) {
+    testserver::Register(*server, "other-device", "Wheelsmith", "chrome");
+    MainmenuManager::StoreAccountName("OldRider");
+    prefs().SetInt("RegStatus", 1);
+    const std::pair<const char*, std::string> refusals[] = {
+        {"refused", R"({"ServerMessage":[1011,0,"Account suspended"]})"},
+        {"an unknown code", R"({"ServerMessage":[1005,0,""]})"},
+    };
+    for (const auto& [what, members] : refusals) {
+        SCOPED_TRACE(what);
+        ServerSets("registersignin/", members);
+        menu->myName = "Wheelsmith";
+        menu->sigInNameText->SetText("Wheelsmith");
+        menu->pwd = "chrome";
+        // The daily bonus it asks for waits for an account id that never comes: wait for the reply.
+        int replies = prefs().GetInt("checker");
+        menu->StartCoroutine("RegisterSignin");
+        ASSERT_TRUE(StepUntil([&] { return prefs().GetInt("checker") > replies; }));
+        menu->StopAllCoroutines();
+        EXPECT_EQ(MainmenuManager::StoredAccountName(), "OldRider");
+        EXPECT_EQ(prefs().GetInt("RegStatus"), 1);
+        EXPECT_FALSE(WebServices::login_status);
+    }
+    server->faults().ClearAll();
+    server->faults().Set("registersignin/", Fault::DropMember, "Run");
+    Run("RegisterSignin");
+    EXPECT_EQ(MainmenuManager::StoredAccountName(), "OldRider") << "nor for a reply cut short";
+    server->faults().ClearAll();
+    Run("RegisterSignin");
+    EXPECT_EQ(MainmenuManager::StoredAccountName(), "Wheelsmith");
+    EXPECT_EQ(prefs().GetInt("RegStatus"), 3);
 }
 
 TEST_F(SignInTest, TheSelectedBikeIsHeldToTheOwnedBikes) {
@@ -465,6 +518,14 @@ TEST_F(SignInTest, TheBundleOfferRunsTwoWeeksFromTheFirstSignIn) {
     Run("Login");
     EXPECT_EQ(prefs().GetInt("BundleActive"), 2);
     EXPECT_FALSE(Shown(menu->inappPopUpParent));
+
+    // A first date stored as a number is no date: it is replaced, and the offer runs from now.
+    prefs().SetInt("UserFirstDate", 20250701);
+    prefs().SetInt("BundleActive", 1);
+    Run("Login");
+    ASSERT_TRUE(prefs().HasString("UserFirstDate"));
+    EXPECT_TRUE(engine::DateTime::Parse(prefs().GetString("UserFirstDate")).has_value());
+    EXPECT_EQ(prefs().GetInt("BundleActive"), 0);
 }
 
 TEST_F(SignInTest, TheCountdownHidesTheOfferOnceItRunsOut) {

@@ -3,8 +3,10 @@
 // session cookies, passwords) is masked in every message before it reaches a sink.
 #include <spdlog/fmt/fmt.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::log {
 
@@ -19,6 +21,24 @@ std::string Redact(std::string message);
 void SetLevel(Level level);
 // Also writes to this file (appending).
 void AddFileSink(const std::string& path);
+
+// Collects the messages written while it lives (after redaction), for tests that check what the
+// game told its log.
+class Capture {
+public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    std::vector<std::string> lines() const;
+    // Some line contains the text.
+    bool Contains(std::string_view text) const;
+
+private:
+    std::shared_ptr<void> sink_;
+    int shownLevel_ = 0;
+    std::vector<int> otherLevels_;
+};
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> f, Args&&... args) { Write(Level::Debug, fmt::format(f, std::forward<Args>(args)...)); }

@@ -16,12 +16,15 @@
 #include "device/Settings.h"
 #include "net/FormEncoding.h"
 #include "store/AtomicFile.h"
+#include "store/EncryptedPreferences.h"
 
 extern char** environ;
 
 namespace engine::device {
 
 namespace {
+
+constexpr const char* kInstallIdKey = "install_id";
 
 struct State {
     std::string installId;
@@ -83,21 +86,43 @@ void HandToDesktop(const std::string& url) {
 std::string Device::InstallId() {
     auto& s = state();
     if (!s.installId.empty()) return s.installId;
+    // Kept twice, in its own file and in the encrypted store, because it is what ties a guest to
+    // the account: a damaged copy is restored from the other one.
     auto file = Folders::DataFolder() / "install_id";
+    auto& secure = store::EncryptedPreferences::Main();
+    std::string kept = secure.GetString(kInstallIdKey);
+    if (!LooksLikeId(kept)) kept.clear();
+    std::string fromFile;
     if (auto text = store::AtomicFile::Read(file)) {
         std::string id = *text;
         while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
-        if (LooksLikeId(id)) return s.installId = id;
-        std::filesystem::path aside = store::AtomicFile::SetAside(file);
-        log::Error("install id file is damaged (set aside as {}); this install gets a new id", aside.string());
+        if (LooksLikeId(id)) {
+            fromFile = id;
+        } else {
+            std::filesystem::path aside = store::AtomicFile::SetAside(file);
+            log::Error("install id file is damaged (set aside as {}); {}", aside.string(),
+                       kept.empty() ? "this install gets a new id" : "restored from the encrypted store");
+        }
     }
-    std::string id = crypto::RandomHex(16);
+    if (!fromFile.empty() && !kept.empty() && fromFile != kept)
+        log::Warn("the two copies of the install id differ; the file's is kept");
+    std::string id = !fromFile.empty() ? fromFile : kept;
     if (id.empty()) {
-        log::Error("no randomness for an install id");
-        return {};
+        id = crypto::RandomHex(16);
+        if (id.empty()) {
+            log::Error("no randomness for an install id");
+            return {};
+        }
     }
-    if (!store::AtomicFile::Write(file, id + "\n"))
-        log::Error("cannot keep the install id in {}; it will change at the next start", file.string());
+    if (fromFile != id) {
+        if (!kept.empty() && id == kept) log::Info("install id file restored from the encrypted store");
+        if (!store::AtomicFile::Write(file, id + "\n"))
+            log::Error("cannot keep the install id in {}", file.string());
+    }
+    if (kept != id) {
+        secure.SetString(kInstallIdKey, id);
+        if (!secure.Save()) log::Error("cannot keep the install id in the encrypted store");
+    }
     return s.installId = id;
 }
 
@@ -191,6 +216,10 @@ void Device::SetInternetReachable(bool reachable) {
     state().reachable = reachable;
 }
 
-void Device::ResetForTests() { state() = State{}; }
+void Device::ResetForTests() {
+    state() = State{};
+    // The encrypted store keeps the second copy of the id; the next use reads it afresh.
+    store::EncryptedPreferences::CloseMain();
+}
 
 }  // namespace engine::device

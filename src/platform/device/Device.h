@@ -10,8 +10,9 @@ enum class SystemLanguage { Other, English, French, Portuguese };
 
 class Device {
 public:
-    // A random id made on first use and kept in the data folder ("install_id"): this
-    // install's unique device id (the guest account's name).
+    // A random id made on first use and kept in the data folder twice, in the file "install_id"
+    // and in the encrypted preference store: this install's unique device id (the guest
+    // account's name). A damaged or missing copy is restored from the other one.
     static std::string InstallId();
     static std::string Model();
     // Kernel and distribution, e.g. "Linux 6.1.0 (Debian GNU/Linux 12 (bookworm))".
@@ -46,7 +47,8 @@ public:
     static bool InternetReachable();
     static void SetInternetReachable(bool reachable);
 
-    // Forgets the cached install id, the opened links and the switches (for tests).
+    // Forgets the cached install id, the opened links and the switches, and closes the encrypted
+    // store (for tests).
     static void ResetForTests();
 };
 

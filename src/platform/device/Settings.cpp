@@ -27,7 +27,15 @@ std::string Env(const char* name) {
 template <class T>
 bool Read(const nlohmann::json& j, const char* key, T& field, std::string& error) {
     auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return true;
+    if (it == j.end()) return true;
+    // A null text or switch means "as by default"; a time-out must be a number, so null is refused.
+    if (it->is_null()) {
+        if constexpr (std::is_same_v<T, int>) {
+            error = fmt::format("\"{}\" must be a whole number of seconds, 1 or more (not null)", key);
+            return false;
+        }
+        return true;
+    }
     if constexpr (std::is_same_v<T, std::string>) {
         if (!it->is_string()) {
             error = fmt::format("\"{}\" must be a text", key);

@@ -1,6 +1,7 @@
 #include "input/Input.h"
 
 #include <algorithm>
+#include <deque>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -196,10 +197,22 @@ public:
 
     void Play(InputScript s) {
         script_ = std::move(s);
-        fired_.assign(script_->entries().size(), false);
+        // Two queues in firing order, one by frame and one by time; an entry leaves its queue as
+        // it fires, so each frame looks only at the entries due next.
+        const auto& entries = script_->entries();
+        std::vector<size_t> byFrame, byTime;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].frame >= 0) byFrame.push_back(i);
+            else if (entries[i].time >= 0) byTime.push_back(i);
+        }
+        std::stable_sort(byFrame.begin(), byFrame.end(), [&](size_t a, size_t b) { return entries[a].frame < entries[b].frame; });
+        std::stable_sort(byTime.begin(), byTime.end(), [&](size_t a, size_t b) { return entries[a].time < entries[b].time; });
+        byFrame_.assign(byFrame.begin(), byFrame.end());
+        byTime_.assign(byTime.begin(), byTime.end());
         scriptStarted_ = false;
         tapReleases_.clear();
     }
+    size_t scriptEntriesLeft() const { return byFrame_.size() + byTime_.size(); }
 
     void RunScript() {
         if (!script_) return;
@@ -220,19 +233,19 @@ public:
             }
         }
         const auto& entries = script_->entries();
-        bool left = false;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (fired_[i]) continue;
-            const auto& e = entries[i];
-            bool due = (e.frame >= 0 && e.frame <= scriptFrame_) || (e.frame < 0 && e.time >= 0 && e.time <= t);
-            if (!due) {
-                left = true;
-                continue;
-            }
-            fired_[i] = true;
-            std::visit([this](const auto& a) { Fire(a); }, e.action);
+        // Entries due in the same frame fire in the order the timeline lists them.
+        std::vector<size_t> due;
+        while (!byFrame_.empty() && entries[byFrame_.front()].frame <= scriptFrame_) {
+            due.push_back(byFrame_.front());
+            byFrame_.pop_front();
         }
-        if (!left && tapReleases_.empty()) script_.reset();
+        while (!byTime_.empty() && entries[byTime_.front()].time <= t) {
+            due.push_back(byTime_.front());
+            byTime_.pop_front();
+        }
+        std::sort(due.begin(), due.end());
+        for (size_t i : due) std::visit([this](const auto& a) { Fire(a); }, entries[i].action);
+        if (byFrame_.empty() && byTime_.empty() && tapReleases_.empty()) script_.reset();
     }
     void Fire(const InputScript::KeyAction& a) { Push(KeyEvent{a.key, a.down}); }
     void Fire(const InputScript::TapAction& a) {
@@ -275,7 +288,7 @@ private:
     int64_t lastFrame_ = -1;
     std::vector<Pending> pending_;
     std::optional<InputScript> script_;
-    std::vector<bool> fired_;
+    std::deque<size_t> byFrame_, byTime_;  // entries not fired yet, in firing order
     bool scriptStarted_ = false;
     int scriptFrame_ = 0;
     double scriptStart_ = 0;
@@ -419,6 +432,7 @@ void Input::ReleaseAll() { S().Push(ReleaseAllEvent{}); }
 
 void Input::Play(InputScript script) { S().Play(std::move(script)); }
 bool Input::scriptRunning() { return S().scriptRunning(); }
+size_t Input::scriptEntriesLeft() { return S().scriptEntriesLeft(); }
 
 void Input::SetEventPump(std::function<void()> pump) { S().pump_ = std::move(pump); }
 void Input::Update() { S().Update(); }

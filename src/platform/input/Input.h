@@ -120,6 +120,8 @@ public:
     // Plays a timeline of input from the next frame on (replaces a running one).
     static void Play(InputScript script);
     static bool scriptRunning();
+    // Entries of the running timeline that have not fired yet.
+    static size_t scriptEntriesLeft();
 
     // --- frame loop and UI ------------------------------------------------------------------
     // Called by the window so that the events of this frame arrive before Update reads them.

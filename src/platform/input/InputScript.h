@@ -1,11 +1,17 @@
 #pragma once
 // A timeline of input for tests and headless runs. Each entry fires at a frame number or at a
-// time in real seconds, both counted from the first frame after Input::Play (frame 0, time 0).
+// time in game seconds, both counted from the first frame after Input::Play (frame 0, time 0).
+// Game seconds are the frame clock's: 1/60 s a frame headless and in a window given --input, and
+// not slowed by the time scale (a paused ride's clock of 0 does not hold a timeline back).
+// Entries may be listed in any order; those due in the same frame fire in the order listed, and
+// an entry leaves the timeline once it has fired.
 //
 // As JSON, an array of objects with "frame" or "time" and one action:
 //   {"frame": 10, "press": "space"}        {"time": 2.5, "release": "space"}
 //   {"frame": 12, "tap": "escape"}          (pressed, let go one frame later)
-//   {"frame": 20, "click": "PlayButton"}    (a UI widget clicked by its object name)
+//   {"frame": 20, "click": "PlayButton"}    (a UI widget clicked by its object name, as a tap on
+//                                            its centre would: not when something covers it there,
+//                                            which the log says)
 //   {"frame": 30, "hold": "ThrottleButton"} {"frame": 90, "let_go": "ThrottleButton"}
 //   {"frame": 40, "pointer_down": [640, 360], "id": 0}  also "pointer_move", "pointer_up"
 //   {"frame": 50, "tilt": 0.8}              {"frame": 80, "tilt": null}   (back to the keys)
@@ -51,7 +57,7 @@ public:
 
     struct Entry {
         int frame = -1;     // fires at this frame, or
-        double time = -1;   // at this many real seconds
+        double time = -1;   // at this many game seconds
         Action action;
     };
 

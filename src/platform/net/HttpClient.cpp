@@ -132,7 +132,14 @@ Request HttpClient::PostRaw(std::string url, std::string body, const Headers& he
     return Start(std::move(s), true);
 }
 
-Request HttpClient::Start(std::shared_ptr<detail::RequestState> s, bool post) {
+Request HttpClient::Connect(std::string url) {
+    auto s = std::make_shared<detail::RequestState>();
+    s->method = "CONNECT";
+    s->url = std::move(url);
+    return Start(std::move(s), false, true);
+}
+
+Request HttpClient::Start(std::shared_ptr<detail::RequestState> s, bool post, bool connectOnly) {
     CURL* e = curl_easy_init();
     if (!e) {
         curl_slist_free_all(s->requestHeaders);
@@ -160,6 +167,15 @@ Request HttpClient::Start(std::shared_ptr<detail::RequestState> s, bool post) {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, s.get());
     if (s->requestHeaders) curl_easy_setopt(e, CURLOPT_HTTPHEADER, s->requestHeaders);
+    if (connectOnly) {
+        constexpr long kConnectMs = 5000;
+        curl_easy_setopt(e, CURLOPT_CONNECT_ONLY, 1L);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectMs);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::min(kConnectMs, static_cast<long>(timeout_.count())));
+        // A fresh connection each time: one kept from a request would prove nothing.
+        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    }
     if (post) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(s->requestBody.size()));

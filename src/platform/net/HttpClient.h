@@ -46,6 +46,11 @@ public:
     // POST of a raw body with the given request headers.
     Request PostRaw(std::string url, std::string body, const Headers& headers);
 
+    // Only opens a connection to the address's host and port (and closes it again): it succeeds
+    // once the connection stands and fails when it is refused or not made within a few seconds.
+    // The reachability probe's test of the game server's host.
+    Request Connect(std::string url);
+
     // For requests started from now on.
     void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     std::chrono::milliseconds timeout() const { return timeout_; }
@@ -57,7 +62,7 @@ public:
     void BeginFrame() override { Poll(); }
 
 private:
-    Request Start(std::shared_ptr<detail::RequestState> state, bool post);
+    Request Start(std::shared_ptr<detail::RequestState> state, bool post, bool connectOnly = false);
     void Finish(detail::RequestState& state, CURLcode result);
 
     CURLM* multi_ = nullptr;

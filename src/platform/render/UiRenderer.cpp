@@ -496,19 +496,39 @@ void DrawDropdownList(Ctx& c, const ui::Dropdown& d) {
 
 }  // namespace
 
+namespace {
+bool AboveServiceScreens(const ui::Canvas* canvas) {
+    return canvas->renderMode == ui::RenderMode::ScreenSpaceOverlay &&
+           canvas->sortingOrder >= ui::Canvas::kAboveServiceScreens;
+}
+}  // namespace
+
 UiRenderer::UiRenderer(TextureLookup lookup) : lookup_(std::move(lookup)) {}
 UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::Draw(ImDrawList* dl) {
+    DrawBelowServiceScreens(dl);
+    DrawAboveServiceScreens(dl);
+}
+
+// Drawn first in every frame, so the frame count and the layout clean-up happen here.
+void UiRenderer::DrawBelowServiceScreens(ImDrawList* dl) {
     ++frame_;
     Ctx c{dl, lookup_, layouts_, frame_, {}};
-    for (ui::Canvas* canvas : ui::Canvas::RootCanvases()) DrawNode(c, canvas->gameObject(), 1, {}, true);
+    for (ui::Canvas* canvas : ui::Canvas::RootCanvases())
+        if (!AboveServiceScreens(canvas)) DrawNode(c, canvas->gameObject(), 1, {}, true);
     // Texts gone or hidden for a few seconds give their layouts back.
     if (frame_ % 600 == 0)
         std::erase_if(layouts_, [this](const auto& kv) { return kv.second->lastDrawn + 600 < frame_; });
     for (ui::Selectable* s : ui::Selectable::AllSelectables())
         if (auto* d = dynamic_cast<ui::Dropdown*>(s); d && d->isExpanded() && d->isActiveAndEnabled() && !d->options.empty())
             DrawDropdownList(c, *d);
+}
+
+void UiRenderer::DrawAboveServiceScreens(ImDrawList* dl) {
+    Ctx c{dl, lookup_, layouts_, frame_, {}};
+    for (ui::Canvas* canvas : ui::Canvas::RootCanvases())
+        if (AboveServiceScreens(canvas)) DrawNode(c, canvas->gameObject(), 1, {}, true);
 }
 
 }  // namespace engine::render

@@ -27,6 +27,10 @@ public:
     ~UiRenderer();
 
     void Draw(ImDrawList* dl);
+    // Only the root canvases that draw below the service screens (Canvas::kAboveServiceScreens),
+    // with the open dropdown lists, or only those above them.
+    void DrawBelowServiceScreens(ImDrawList* dl);
+    void DrawAboveServiceScreens(ImDrawList* dl);
 
 private:
     TextureLookup lookup_;

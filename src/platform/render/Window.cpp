@@ -273,8 +273,9 @@ void Window::Draw() {
         fontPixelsFreed_ = true;
     }
     ImGui::NewFrame();
-    ui_->Draw(ImGui::GetBackgroundDrawList());
+    ui_->DrawBelowServiceScreens(ImGui::GetBackgroundDrawList());
     DrawServiceOverlays(ImGui::GetForegroundDrawList(), width_, height_);
+    ui_->DrawAboveServiceScreens(ImGui::GetForegroundDrawList());
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     textures_->Purge();

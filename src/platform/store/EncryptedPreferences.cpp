@@ -10,6 +10,7 @@
 #include "crypto/Hex.h"
 #include "device/Folders.h"
 #include "store/AtomicFile.h"
+#include "store/PreferenceSaver.h"
 
 namespace engine::store {
 
@@ -138,8 +139,11 @@ EncryptedPreferences& EncryptedPreferences::Main() {
         fs::path dir = device::Folders::DataFolder();
         slot = std::make_unique<EncryptedPreferences>(dir / "secure_preferences.json", dir / "secure_preferences.key");
     }
+    PreferenceSaver::Install();
     return *slot;
 }
+
+EncryptedPreferences* EncryptedPreferences::MainIfOpen() { return MainSlot().get(); }
 
 void EncryptedPreferences::CloseMain() {
     auto& slot = MainSlot();

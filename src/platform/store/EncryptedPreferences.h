@@ -26,9 +26,12 @@ public:
     void DeleteKey(std::string_view key) { sealed_.DeleteKey(key); }
     void DeleteAll() { sealed_.DeleteAll(); }
     bool Save() { return sealed_.Save(); }
+    bool dirty() const { return sealed_.dirty(); }
 
     // "secure_preferences.json" and "secure_preferences.key" in the data folder.
     static EncryptedPreferences& Main();
+    // The game's encrypted store when it is open, else null.
+    static EncryptedPreferences* MainIfOpen();
     static void CloseMain();
 
 private:

@@ -8,6 +8,7 @@
 #include "crypto/Hex.h"
 #include "device/Folders.h"
 #include "store/AtomicFile.h"
+#include "store/PreferenceSaver.h"
 
 namespace engine::store {
 
@@ -113,17 +114,35 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return v ? *v : std::string(fallback);
 }
 
+// Writing the value a key already holds changes nothing, so it leaves nothing to save.
 void Preferences::SetInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == Value(value)) return;
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        const std::string* text = std::get_if<std::string>(&it->second);
+        if (text && *text == value) return;
+    }
     values_.insert_or_assign(std::string(key), std::string(value));
     dirty_ = true;
 }
 
 bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+bool Preferences::HasInt(std::string_view key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<int>(it->second);
+}
+
+bool Preferences::HasString(std::string_view key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<std::string>(it->second);
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) {
@@ -173,8 +192,11 @@ Preferences& Preferences::Main() {
     (void)loggerFirst;
     auto& slot = MainSlot();
     if (!slot) slot = std::make_unique<Preferences>(device::Folders::DataFolder() / "preferences.json");
+    PreferenceSaver::Install();
     return *slot;
 }
+
+Preferences* Preferences::MainIfOpen() { return MainSlot().get(); }
 
 void Preferences::CloseMain() {
     auto& slot = MainSlot();

@@ -21,6 +21,10 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 class Canvas : public Component {
     ENGINE_CLONEABLE(Canvas)
 public:
+    // Overlay canvases sorted at or above this draw over the phone services' own screens (the
+    // movie card, an advertisement, a purchase, the leaderboard) as well; the error banner is one.
+    static constexpr int kAboveServiceScreens = 1000;
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<render::Camera> worldCamera;  // camera space: the camera it belongs to
     float planeDistance = 100;

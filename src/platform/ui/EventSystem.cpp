@@ -159,6 +159,14 @@ GameObject* EventSystem::Raycast(Vector2 p) {
     return nullptr;
 }
 
+Selectable* EventSystem::SelectableAt(Vector2 p) {
+    Selectable* sel;
+    PointerEvents* pe;
+    ScrollView* sv;
+    Resolve(Raycast(p), sel, pe, sv);
+    return sel;
+}
+
 void EventSystem::LayoutAll() {
     for (Canvas* c : Canvas::RootCanvases()) LayoutNode(c->gameObject(), {}, {}, true);
 }
@@ -362,7 +370,7 @@ void EventSystem::BeginFrame() {
     for (const auto& a : Input::namedActions()) {
         switch (a.kind) {
             case input::NamedAction::Kind::Click:
-                Click(a.target);
+                Tap(a.target);
                 break;
             case input::NamedAction::Kind::Press:
                 if (Selectable* s = FindSelectable(a.target); s && s->IsInteractable()) PressWidget(s, "script:" + a.target);

@@ -39,6 +39,9 @@ public:
     // The object of the topmost graphic that takes the pointer at a screen point, or null.
     static GameObject* Raycast(Vector2 screen);
     static bool IsPointerOverUI(Vector2 screen) { return Raycast(screen) != nullptr; }
+    // The widget a press at the screen point would go to (the nearest enabled one at or above
+    // the topmost graphic there), or null.
+    static Selectable* SelectableAt(Vector2 screen);
     // Moves widgets whose parent changed size, lines up layout groups, sizes slider fills and
     // clamps scroll views, on every shown canvas.
     static void LayoutAll();

@@ -31,6 +31,28 @@ bool Click(std::string_view name) {
     return true;
 }
 
+bool Tap(std::string_view name) {
+    Selectable* s = FindSelectable(name);
+    if (!s) {
+        log::Warn("tap: no widget named '{}' is shown", name);
+        return false;
+    }
+    auto* rect = s->GetComponent<WidgetRect>();
+    if (!rect) {
+        log::Warn("tap: '{}' has no place on the screen", name);
+        return false;
+    }
+    Quad q = rect->screenQuad();
+    Vector2 centre = (q.min() + q.max()) * 0.5f;
+    if (Selectable* under = EventSystem::SelectableAt(centre); under != s) {
+        GameObject* top = EventSystem::Raycast(centre);
+        log::Warn("tap: '{}' is covered by '{}' at ({:.0f}, {:.0f}); not pressed", name, top ? top->name() : "nothing",
+                  centre.x, centre.y);
+        return false;
+    }
+    return Click(name);
+}
+
 bool Press(std::string_view name) {
     Selectable* s = FindSelectable(name);
     if (!s || !s->IsInteractable()) {

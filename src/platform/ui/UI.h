@@ -32,6 +32,11 @@ Selectable* FindSelectable(std::string_view objectName);
 // line, when there is no such widget or it cannot be operated now.
 bool Click(std::string_view objectName);
 
+// Clicks the widget as a tap on its centre would: only when the hit test there finds this very
+// widget, so one covered by another canvas or an overlay (a waiting strip, a modal) is not
+// pressed, and the log says what covers it. Input timelines click this way.
+bool Tap(std::string_view objectName);
+
 // Holds and lets go of an on-screen touch button by name (as a finger would).
 bool Press(std::string_view objectName);
 void Release(std::string_view objectName);

@@ -1,6 +1,7 @@
 #include "ride/scenes/RideScene.h"
 
 #include "core/Core.h"
+#include "menu/ErrorMessage.h"
 #include "ride/Track.h"
 #include "ride/scenes/RideSceneParts.h"
 
@@ -14,5 +15,8 @@ engine::SceneBuilder RideSceneBuilder(std::string sceneName) {
         }
         // The test ride rides whatever record it is handed; the maps choose theirs by game mode.
         RideSceneParts::Build(*track, sceneName != TestRide::kSceneName);
+        // The error banner and the notice box for a ride opened first; after the menu the
+        // menu's are still there.
+        if (!ErrorMessage::Instance || !CheckNotificationHolder::Instance) BuildErrorOverlays();
     };
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "device/Device.h"
 #include "device/Folders.h"
 #include "device/Settings.h"
@@ -44,14 +46,38 @@ TEST_F(DeviceTest, AssetsFolderIsTheRepositoryOnesUnlessOverridden) {
     EXPECT_EQ(Folders::AssetsFolder(), dir / "assets");
 }
 
-TEST_F(DeviceTest, InstallIdIsMadeOnceAndKept) {
+TEST_F(DeviceTest, InstallIdIsMadeOnceAndKeptInTwoPlaces) {
     std::string id = Device::InstallId();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     Device::ResetForTests();  // as at the next start
     EXPECT_EQ(Device::InstallId(), id);
 
-    TempDir::Write(Folders::DataFolder() / "install_id", "garbage");
+    // Either copy damaged or gone: the other one brings it back, and both are whole again.
+    const fs::path data = Folders::DataFolder();
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"id file garbled", [&] { TempDir::Write(data / "install_id", "garbage"); }},
+        {"id file gone", [&] { fs::remove(data / "install_id"); }},
+        {"encrypted store garbled", [&] { TempDir::Write(data / "secure_preferences.json", "{\"values\": 7"); }},
+        {"encrypted store's key gone", [&] { fs::remove(data / "secure_preferences.key"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        damage();
+        Device::ResetForTests();
+        EXPECT_EQ(Device::InstallId(), id);
+        Device::ResetForTests();
+        fs::remove(data / "secure_preferences.json");
+        EXPECT_EQ(Device::InstallId(), id) << "the file was put back";
+        Device::ResetForTests();
+        fs::remove(data / "install_id");
+        EXPECT_EQ(Device::InstallId(), id) << "the encrypted copy was put back";
+        Device::ResetForTests();
+    }
+
+    // Only with both copies lost is the install new.
+    fs::remove(data / "install_id");
+    fs::remove(data / "secure_preferences.json");
     Device::ResetForTests();
     std::string fresh = Device::InstallId();
     EXPECT_EQ(fresh.size(), 32u);

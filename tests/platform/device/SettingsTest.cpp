@@ -59,6 +59,11 @@ TEST(Settings, BadFilesAreClearErrors) {
         {R"({"signing_key": 5})", "signing_key"},
         {R"({"signing_key": "abcd", "request_timeout_seconds": "30"})", "request_timeout_seconds"},
         {R"({"signing_key": "abcd", "request_timeout_seconds": 0})", "request_timeout_seconds"},
+        {R"({"signing_key": "abcd", "request_timeout_seconds": -5})", "request_timeout_seconds"},
+        {R"({"signing_key": "abcd", "request_timeout_seconds": 2.5})", "request_timeout_seconds"},
+        {R"({"signing_key": "abcd", "request_timeout_seconds": null})", "request_timeout_seconds"},
+        {R"({"signing_key": "abcd", "request_timeout_seconds": true})", "request_timeout_seconds"},
+        {R"({"signing_key": "abcd", "request_timeout_seconds": 1e12})", "request_timeout_seconds"},
         {R"({"signing_key": "abcd", "editor": "yes"})", "editor"},
         {"not json", "not a JSON object"},
     };

@@ -170,6 +170,37 @@ TEST_F(InputTest, ScriptPlaysPressesAtFramesAndTimes) {
     EXPECT_FALSE(Input::scriptRunning());
 }
 
+TEST_F(InputTest, FiredEntriesLeaveTheTimelineWhichRunsOnTheGameClock) {
+    auto* r = GameObject::Create("r")->AddComponent<Reader>();
+    // A long timeline, written out of order: a press every other frame, each let go a frame later.
+    InputScript script;
+    const int presses = 5000;
+    for (int i = presses - 1; i >= 0; --i) {
+        script.Release(2 * i + 2, Key::Space);
+        script.Press(2 * i + 1, Key::Space);
+    }
+    Input::Play(script);
+    Step(11);
+    EXPECT_EQ(Input::scriptEntriesLeft(), static_cast<size_t>(2 * presses - 10)) << "ten have fired and left";
+    EXPECT_EQ(r->log[9], "down held ");
+    EXPECT_EQ(r->log[10], "up ");
+
+    // Entries due in one frame fire in the order listed; "time" counts while the game is paused.
+    r->log.clear();
+    auto timed = InputScript::Parse(R"([
+        {"time": 0.1, "release": "space"},
+        {"time": 0.1, "press": "space"}
+    ])");
+    ASSERT_TRUE(timed);
+    engine::Time::SetTimeScale(0);
+    Input::Play(*timed);
+    Step(8);
+    engine::Time::SetTimeScale(1);
+    EXPECT_EQ(r->log[6], "down held ") << "at 0.1 s of the frame clock, released then pressed";
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+    EXPECT_FALSE(Input::scriptRunning());
+}
+
 TEST_F(InputTest, ScriptErrorsSayWhichEntryIsWrong) {
     struct Case {
         const char* json;

@@ -351,4 +351,29 @@ TEST_F(ClickTest, ScriptedRunClicksAndHoldsByName) {
     EXPECT_EQ(EventSystem::currentSelectedGameObject(), play->gameObject());
 }
 
+// A scripted click is a tap on the widget's centre: what covers it there takes the tap instead.
+TEST_F(ClickTest, AScriptedClickDoesNotPressAButtonUnderAnOverlay) {
+    Button* play = CreateButton("PlayButton", root(), {{200, 60}, {0, 100}}, "PLAY");
+    int clicks = 0;
+    play->onClick.AddListener([&] { ++clicks; });
+    Canvas* above = CreateCanvas("WaitingCanvas", 300);
+    Image* strip = CreateImage("WaitingStrip", above->transform(), {{1280, 120}, {0, 100}}, Color{0, 0, 0, 0.6f});
+    auto script = input::InputScript::Parse(R"([{"frame": 1, "click": "PlayButton"}, {"frame": 3, "click": "PlayButton"}])");
+    ASSERT_TRUE(script);
+    engine::log::Capture log;
+    input::Input::Play(*script);
+    Step(2);
+    EXPECT_EQ(clicks, 0) << "covered by the strip";
+    EXPECT_TRUE(log.Contains("'PlayButton' is covered by 'WaitingStrip'"));
+    strip->gameObject()->SetActive(false);
+    Step(2);
+    EXPECT_EQ(clicks, 1) << "uncovered, the same click goes through";
+
+    // A graphic that lets the pointer through covers nothing.
+    strip->gameObject()->SetActive(true);
+    strip->raycastTarget = false;
+    EXPECT_TRUE(engine::ui::Tap("PlayButton"));
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace

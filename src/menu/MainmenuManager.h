@@ -414,6 +414,28 @@ public:
     // The games-service sign-in's completion.
     void OnGamesServiceSignIn(bool success);
 
+    // --- Registration and sign-in forms of loginUI (MainmenuManager_Forms.cpp) ---------------
+    engine::Handle<engine::ui::InputField> userPwdText, confirmPwdText, emailId, signInPwdText;
+    engine::Handle<engine::ui::Text> err_msg_reg, err_msg_login;
+    Obj nameAvailableMsg;                  // the registration name is taken
+    Obj checkButton, checkLoding, checkOk;  // name check: control, waiting mark, tick
+    Obj regBenfitMsgs, regRemainUI;        // before / after the name was accepted
+    Obj passwordEntryTab, emailEntryTab;   // the two steps of the stepwise registration
+
+    void ShowRegPanle();
+    void ClearLoginPage();
+    void CheckUserButton();
+    engine::Routine CheckUserName(std::string username);
+    void HideAndResetRegLogin();
+    void PasswordCheck();
+    void EmailCheck();
+    void SubmitLogin();
+    void SignIn();
+    void NameCheck() {}
+    // The display name typed on the profile page; the server checks and keeps it.
+    void EnterName(std::string rideName);
+    engine::Routine CheckGamerTag(std::string rideName);
+
     // --- Account services used by the start-up (MainmenuManager_Account.cpp) -----------------
     Obj RegIntro, loginExistingUser;
     engine::Routine AccessPrevAcnt();
@@ -480,7 +502,10 @@ public:
                    ENGINE_METHOD(TournamentLeaderBoardClicked), ENGINE_METHOD(ReturnToProfilePanel),
                    ENGINE_METHOD(EventButtonPressed), ENGINE_METHOD(MusicOff), ENGINE_METHOD(SetSoundsOff),
                    ENGINE_METHOD(ParticleOff), ENGINE_METHOD(LeaderBoardOff),
-                   ENGINE_METHOD(EnableOldSounds))
+                   ENGINE_METHOD(EnableOldSounds), ENGINE_METHOD(ShowRegPanle), ENGINE_METHOD(ClearLoginPage),
+                   ENGINE_METHOD(CheckUserButton), ENGINE_METHOD(HideAndResetRegLogin),
+                   ENGINE_METHOD(PasswordCheck), ENGINE_METHOD(EmailCheck), ENGINE_METHOD(SubmitLogin),
+                   ENGINE_METHOD(SignIn), ENGINE_METHOD(NameCheck), ENGINE_METHOD(EnterName))
 
 private:
     enum class SignInKind { Automatic, Registration, SignInForm };
@@ -522,6 +547,10 @@ private:
     // Refuses a ride on a bike in service (the rent offer) or worn out (the service popup).
     void RefuseRide(bool servicePopup);
     bool inSignInReply_ = false;   // a sign-in reply is being applied
+    // The account name the running registration or sign-in sent; stored once the server accepts it.
+    std::string sentName_;
+    // Whether a registration may start: only with a name the server has accepted.
+    bool RegistrationNameAccepted();
     // A panel opened while not signed in starts a sign-in, except from within a sign-in reply:
     // a refused sign-in would otherwise start the next one at once, over and over.
     bool MaySignInFromPanel() const;

@@ -60,6 +60,7 @@ engine::Routine MainmenuManager::Login() {
 engine::Routine MainmenuManager::RegisterLogin() {
     std::string device = Device::InstallId();
     engine::log::AddSecret(pwd);
+    sentName_ = myName;
     auto request = Web::Form(WebURL::registeruser_url, {{"Content-Type", "application/json"},
                                                         {"deviceid", device},
                                                         {"platform", Device::PlatformName()},
@@ -75,6 +76,7 @@ engine::Routine MainmenuManager::RegisterLogin() {
 engine::Routine MainmenuManager::RegisterSignin() {
     std::string device = Device::InstallId();
     engine::log::AddSecret(pwd);
+    sentName_ = myName;
     auto request = Web::Form(WebURL::registersignin_url, {{"Content-Type", "application/json"},
                                                           {"deviceid", device},
                                                           {"platform", Device::PlatformName()},
@@ -229,7 +231,7 @@ void MainmenuManager::ApplyProfile(SignInKind kind, const Reply& reply) {
     // The account the forms signed in to; stored only now that the server has accepted it.
     if (kind == SignInKind::Registration) {
         SetShown(loginUI, false);
-        if (userNameText) myName = userNameText->text();
+        myName = sentName_;  // the fields may have changed while the request ran
         StoreAccountName(myName);
         Prefs().SetInt("RegStatus", 3);
         SetText(profileName, myName);
@@ -238,7 +240,7 @@ void MainmenuManager::ApplyProfile(SignInKind kind, const Reply& reply) {
         Prefs().SetInt("RegStatus", 3);
         SetShown(loginErrorMsg, false);
         SetShown(loginUI, false);
-        if (sigInNameText) myName = sigInNameText->text();
+        myName = sentName_;
         StoreAccountName(myName);
         userName = myName;
     } else {

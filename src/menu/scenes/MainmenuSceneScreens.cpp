@@ -1,5 +1,6 @@
 // The menu's full-screen screens (challenge menu, the two series, tricks, profile, tournament,
 // live events, store) and its popups, quit question, tips box and waiting overlays.
+#include "Localisation/LocalisationSystem.h"
 #include "menu/MenuUIEffect.h"
 #include "menu/SmallMenuComponents.h"
 #include "menu/scenes/MainmenuSceneParts.h"
@@ -149,6 +150,8 @@ void BuildSimpleScreens(MenuBuild& b) {
     GameObject* career = PanelCard("careerPanel", profile->transform(), TL(60, 130, 760, 520), LocKey("career_title"), true);
     m->careerPanel = career;
     ComingSoon(career->transform(), TL(32, 120, 696, 200));
+    KeyButton("ProfileRegisterButton", profile->transform(), TR(60, 470, 320, 70), LocKey("profile_register"),
+              Theme::accent, m, "ShowRegPanle");
     auto* erase = KeyButton("deleteUserButton", profile->transform(), TR(60, 560, 320, 70), LocKey("profile_delete"),
                             Theme::danger, nullptr, {});
     erase->SetInteractable(false);  // account deletion comes with the account screens
@@ -234,23 +237,83 @@ void TwoButtons(GameObject* popup, ui::Button*& left, ui::Button*& right, const 
 
 void BuildAccountPopups(MenuBuild& b, Transform* parent) {
     MainmenuManager* m = b.m;
-    GameObject* login = Popup("loginUI", parent, LocKey("login_title"), nullptr, {700, 420});
+    GameObject* login = Popup("loginUI", parent, LocKey("login_title"), nullptr, {1060, 620});
     m->loginUI = login;
     Transform* box = login->transform()->Find("Box");
-    m->RegIntro = KeyLabel("RegIntro", box, {{620, 120}, {0, 60}}, LocKey("login_intro"), 22, Theme::text,
-                           ui::TextAnchor::MiddleCenter, false)
-                      ->gameObject();
-    auto* existing = ui::CreateRect("loginExistingUser", box, {{620, 150}, {0, 40}});
-    KeyLabel("ExistingText", existing->transform(), TL(0, 0, 620, 60), LocKey("login_existing"), 20, Theme::text,
-             ui::TextAnchor::MiddleCenter, false);
-    m->sigInNameText = ui::CreateInputField("sigInNameText", existing->transform(), TL(110, 70, 400, 56));
-    existing->gameObject()->SetActive(false);
+    auto field = [](const char* name, Transform* in, const Place& place, const char* hintKey,
+                    ui::ContentType type = ui::ContentType::Standard) {
+        auto* f = ui::CreateInputField(name, in, place, LocalisationSystem::GetLocalisedString(hintKey), type);
+        f->SetCharacterLimit(64);
+        return Handle<ui::InputField>(f);
+    };
+    auto label = [](const char* name, Transform* in, const Place& place, const char* key, float size, Color color,
+                    bool bold = false) {
+        return KeyLabel(name, in, place, key, size, color, ui::TextAnchor::MiddleLeft, bold);
+    };
+
+    // Registration: the name first; the rest of the form opens once the server accepted it.
+    auto* regForm = ui::CreateRect("RegIntro", box, TL(40, 96, 500, 430));
+    m->RegIntro = regForm->gameObject();
+    Transform* r = regForm->transform();
+    label("RegTitle", r, TL(0, 0, 500, 36), LocKey("reg_title"), 26, Theme::accent, true);
+    m->userNameText = field("userNameText", r, TL(0, 46, 330, 54), "hint_user_name", ui::ContentType::Name);
+    m->checkButton = KeyButton("checkButton", r, TL(345, 46, 155, 54), LocKey("reg_check"), Theme::blue, m,
+                               "CheckUserButton")
+                         ->gameObject();
+    m->checkLoding = KeyLabel("checkLoding", r, TL(345, 46, 155, 54), LocKey("reg_checking"), 20, Theme::textDim)
+                         ->gameObject();
+    m->checkLoding->SetActive(false);
+    m->checkOk = PlainLabel("checkOk", r, TL(345, 46, 155, 54), "\xE2\x9C\x93", 40, Theme::good, ui::TextAnchor::MiddleCenter,
+                            true)
+                     ->gameObject();
+    m->checkOk->SetActive(false);
+    m->nameAvailableMsg = label("nameAvailableMsg", r, TL(0, 106, 500, 28), LocKey("name_taken"), 20, Theme::danger)
+                              ->gameObject();
+    m->nameAvailableMsg->SetActive(false);
+    m->regBenfitMsgs = KeyLabel("regBenfitMsgs", r, TL(0, 146, 500, 200), LocKey("reg_benefits"), 22, Theme::text,
+                                ui::TextAnchor::UpperLeft, false)
+                           ->gameObject();
+    auto* remain = ui::CreateRect("regRemainUI", r, TL(0, 146, 500, 230));
+    m->regRemainUI = remain->gameObject();
+    auto* pwdTab = ui::CreateRect("passwordEntryTab", remain->transform(), TL(0, 0, 500, 230));
+    m->passwordEntryTab = pwdTab->gameObject();
+    m->userPwdText = field("userPwdText", pwdTab->transform(), TL(0, 0, 500, 54), "hint_password",
+                           ui::ContentType::Password);
+    m->confirmPwdText = field("confirmPwdText", pwdTab->transform(), TL(0, 64, 500, 54), "hint_confirm_password",
+                              ui::ContentType::Password);
+    KeyButton("PasswordNextButton", pwdTab->transform(), TL(0, 136, 240, 60), LocKey("reg_next"), Theme::accent, m,
+              "PasswordCheck");
+    KeyButton("PasswordBackButton", pwdTab->transform(), TL(260, 136, 240, 60), LocKey("menu_back"), Theme::cardLight,
+              m, "HideAndResetRegLogin");
+    auto* mailTab = ui::CreateRect("emailEntryTab", remain->transform(), TL(0, 0, 500, 230));
+    m->emailEntryTab = mailTab->gameObject();
+    m->emailId = field("emailId", mailTab->transform(), TL(0, 0, 500, 54), "hint_email", ui::ContentType::EmailAddress);
+    KeyButton("RegisterButton", mailTab->transform(), TL(0, 136, 240, 60), LocKey("reg_register"), Theme::accent, m,
+              "EmailCheck");
+    KeyButton("EmailBackButton", mailTab->transform(), TL(260, 136, 240, 60), LocKey("menu_back"), Theme::cardLight, m,
+              "HideAndResetRegLogin");
+    m->emailEntryTab->SetActive(false);
+    m->regRemainUI->SetActive(false);
+    m->err_msg_reg = PlainLabel("err_msg_reg", r, TL(0, 394, 500, 32), "", 20, Theme::danger, ui::TextAnchor::MiddleLeft);
+
+    ui::CreateImage("FormDivider", box, TL(568, 100, 2, 420), Theme::cardLight);
+
+    // Sign-in to an existing account.
+    auto* existing = ui::CreateRect("loginExistingUser", box, TL(600, 96, 420, 430));
     m->loginExistingUser = existing->gameObject();
-    for (const char* child : {"regNow", "help", "newUser"}) ui::CreateRect(child, box, {{10, 10}})->gameObject()->SetActive(false);
-    m->userNameText = ui::CreateInputField("userNameText", box->Find("newUser"), {{400, 56}});
-    m->loginErrorMsg = KeyLabel("loginErrorMsg", box, {{620, 40}, {0, -70}}, LocKey("login_error"), 20, Theme::danger)
+    Transform* e = existing->transform();
+    label("SignInTitle", e, TL(0, 0, 420, 36), LocKey("signin_title"), 26, Theme::accent, true);
+    KeyLabel("ExistingText", e, TL(0, 40, 420, 60), LocKey("login_existing"), 20, Theme::textDim,
+             ui::TextAnchor::UpperLeft, false);
+    m->sigInNameText = field("sigInNameText", e, TL(0, 106, 420, 54), "hint_user_name", ui::ContentType::Name);
+    m->signInPwdText = field("signInPwdText", e, TL(0, 170, 420, 54), "hint_password", ui::ContentType::Password);
+    KeyButton("SignInButton", e, TL(0, 240, 420, 60), LocKey("signin_button"), Theme::accent, m, "SignIn");
+    m->loginErrorMsg = label("loginErrorMsg", e, TL(0, 354, 420, 32), LocKey("login_error"), 20, Theme::danger)
                            ->gameObject();
     m->loginErrorMsg->SetActive(false);
+    m->err_msg_login = PlainLabel("err_msg_login", e, TL(0, 316, 420, 32), "", 20, Theme::danger,
+                                  ui::TextAnchor::MiddleLeft);
+
     auto* guest = KeyButton("PlayAsGuestButton", box, {{300, 64}, {-100, 48}, {0.5f, 0}, {0.5f, 0.5f}},
                             LocKey("login_guest"), Theme::accent, m, "RegisterLater");
     Handle<GameObject> loginHandle(login);

@@ -1,7 +1,5 @@
 #include "bike/BikeEngineSound.h"
 
-#include <algorithm>
-
 #include "bike/EngineSoundRules.h"
 #include "bike/LoderClass.h"
 #include "bike/Motorcycle_Controller.h"
@@ -84,13 +82,7 @@ void BikeEngineSound::Update() {
         PlayIfEnabled(highRpmAudio);
         gamePaused = false;
     }
-    if (WatchMode(MainmenuManager::gameMode)) {
-        // The rival's engine goes with the rival, once the replay says how fast that is.
-        if (rivalSpeed_ >= 0)
-            idleAudio->SetPitch(0.85f + 0.35f * std::clamp(EngineSoundRules::SpeedShare(rivalSpeed_, speedCap), 0.0f, 1.0f));
-        return;
-    }
-    if (!rearRB) return;
+    if (WatchMode(MainmenuManager::gameMode) || !rearRB) return;
     const Motorcycle_Controller* c = mc.get();
     const bool clutch = c && c->clutchActive, throttle = c && c->throttleON;
     const auto mix = EngineSoundRules::NextTwoSource(pitch, clutch, throttle, rearRB->velocity().x, speedCap);

@@ -2,8 +2,7 @@
 // The old engine sound ("OldSound" 1), on the bike model's old-sound object: two looping
 // recordings, idle and high revs, crossfaded and pitched by the rear wheel's speed (or revved on
 // the clutch), after a start-up of the engine. While a recorded run is watched it plays the
-// rival's engine recordings instead; a replay that knows the rival's speed hands it in through
-// SetRivalSpeed, and the recording follows it.
+// rival's engine recordings instead.
 #include <memory>
 
 #include "audio/AudioClip.h"
@@ -28,11 +27,6 @@ public:
     engine::Handle<engine::GameObject> mcObj;
     engine::Handle<Motorcycle_Controller> mc;
 
-    // The watched rival's rear-wheel speed along the track (m/s); below 0 while nobody tells it.
-    static void SetRivalSpeed(float metresPerSecond) { rivalSpeed_ = metresPerSecond; }
-    static float rivalSpeed() { return rivalSpeed_; }
-    static void ResetClassState() { rivalSpeed_ = -1; }
-
     void Start() override;
     void Update() override;
     engine::Routine EngineStart();
@@ -41,6 +35,5 @@ public:
     static bool WatchMode(int gameMode);
 
 private:
-    static inline float rivalSpeed_ = -1;
     void PlayIfEnabled(engine::audio::AudioSource* s);
 };

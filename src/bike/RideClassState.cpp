@@ -1,7 +1,6 @@
 #include "bike/RideClassState.h"
 
 #include "bike/BgMusicController.h"
-#include "bike/BikeEngineSound.h"
 #include "bike/BodyTrigger.h"
 #include "bike/CamSwitch.h"
 #include "bike/Checkpoint.h"
@@ -21,5 +20,4 @@ void ResetRideClassState() {
     DisableSafeMode::ResetClassState();
     BgMusicController::ResetClassState();
     CamSwitch::ResetClassState();
-    BikeEngineSound::ResetClassState();
 }

@@ -15,6 +15,7 @@
 #include "events/LeaderBoard.h"
 #include "ride/DisableSafeMode.h"
 #include "ride/LightManger.h"
+#include "ride/MapGenerationMap.h"
 #include "ride/TimerScript.h"
 #include "menu/ErrorMessage.h"
 #include "Localisation/LocalisationSystem.h"
@@ -39,6 +40,7 @@ void ResetAllClassState() {
     ResetRideClassState();
     TimerScript::ResetClassState();
     LightManger::ResetClassState();
+    MapGenerationMap::ResetClassState();
     CameraControl::ResetClassState();
     Purchaser::ResetClassState();
     BeginnerFreeCash::ResetClassState();

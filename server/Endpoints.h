@@ -9,7 +9,11 @@ void RegisterTimeEndpoints(Routes& routes);     // TimeEndpoints.cpp: "time_now/
 void RegisterAccountEndpoints(Routes& routes);  // AccountEndpoints.cpp: sign-in family, names, devices
 void RegisterRideEndpoints(Routes& routes);     // RideEndpoints.cpp: ride results, bike wear, bike hand-out
 void RegisterBonusEndpoints(Routes& routes);    // BonusEndpoints.cpp: "dailybonus/"
+void RegisterRecordedRideEndpoints(Routes& routes);  // RecordedRideEndpoints.cpp: ride uploads and downloads
 // Test-only switches outside the game's base path; registered only with --test-controls.
 void RegisterTestControls(httplib::Server& http, ServerContext& context);
+// The development recorders' routes under kDevPath; registered only with --dev-routes.
+inline constexpr std::string_view kDevPath = "/dev/";
+void RegisterDevRoutes(httplib::Server& http);
 
 }  // namespace gameserver

@@ -20,7 +20,9 @@ GameServer::GameServer(Options options)
     RegisterAccountEndpoints(routes);
     RegisterRideEndpoints(routes);
     RegisterBonusEndpoints(routes);
+    RegisterRecordedRideEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
+    if (options_.devRoutes) RegisterDevRoutes(*http_);
 
     http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         // The path only: bodies and headers carry passwords and cookies.

@@ -32,6 +32,7 @@ public:
         std::string databasePath = ":memory:";
         std::string signingKey;                               // required, never logged
         bool testControls = false;                            // the /test/ switch endpoints
+        bool devRoutes = false;                               // the development recorders' /dev/ routes
         std::chrono::milliseconds maxStall = std::chrono::seconds(60);  // longest held stall
     };
 

@@ -81,6 +81,17 @@ const std::vector<std::string_view>& SchemaSteps() {
             PRIMARY KEY (account_id, shop_index)
         );
         )sql",
+        // 5: recorded rides, kept for other riders to watch.
+        R"sql(
+        CREATE TABLE recorded_rides (
+            id         INTEGER PRIMARY KEY,
+            account_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE,  -- NULL: a ride of the game's own
+            ride       TEXT NOT NULL,                -- the bare ride text
+            samples    INTEGER NOT NULL,
+            created_at TEXT NOT NULL
+        );
+        CREATE INDEX recorded_rides_by_account ON recorded_rides(account_id, id);
+        )sql",
     };
     return steps;
 }

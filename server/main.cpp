@@ -1,6 +1,6 @@
 // kestrine-server: the local game server for local play and tests.
 //
-//   kestrine-server --db PATH [--port N] [--settings FILE] [--test-controls]
+//   kestrine-server --db PATH [--port N] [--settings FILE] [--test-controls] [--dev-routes]
 //
 // Reads the signing key from the shared settings.json (--settings, else $KESTRINE_SETTINGS, else
 // $XDG_CONFIG_HOME/kestrine/settings.json), serves 127.0.0.1:N (0 picks a free port), prints
@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     app.add_option("--db", database, "SQLite database file (:memory: for a throw-away one)")->required();
     app.add_option("--settings", settingsPath, "settings.json holding the signing key");
     app.add_flag("--test-controls", testControls, "enable the /test/ fault-switch endpoints");
+    bool devRoutes = false;
+    app.add_flag("--dev-routes", devRoutes, "enable the development recorders' /dev/ routes");
     CLI11_PARSE(app, argc, argv);
 
     gameserver::ServerSettings settings;
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
     try {
         gameserver::GameServer server({.databasePath = database,
                                        .signingKey = settings.signingKey,
-                                       .testControls = testControls});
+                                       .testControls = testControls,
+                                       .devRoutes = devRoutes});
         int bound = server.Start(port);
         std::cout << "listening on 127.0.0.1:" << bound << std::endl;
         gameserver::Log()->info("serving with settings from {}", settings.path.string());

@@ -1,6 +1,7 @@
 // The controller's state, its class-level reset, the wake-up step and small shared helpers.
 #include "bike/Motorcycle_Controller.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "bike/RigidbodyRideBodies.h"
@@ -66,7 +67,9 @@ void Motorcycle_Controller::SetTrickNo(int trick) {
 
 void Motorcycle_Controller::MarkWith(int recordFun) {
     if (!recordtStarted) return;
-    const float now = engine::Time::time();
+    // Marks come from the frame and from the physics steps, whose clock can lag the frame's by a
+    // step; the gaps are kept from running backwards.
+    const float now = std::max(engine::Time::time(), staticTime);
     startTime = now - staticTime;
     recordInputList.emplace_back(startTime, recordFun);
     staticTime = now;

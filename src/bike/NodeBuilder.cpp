@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <mutex>
+#include <unordered_map>
 
 #include "bike/ColorText.h"
 #include "bike/MaterialList.h"
@@ -57,17 +60,37 @@ engine::physics::JointMotion Motion(const Json& j, engine::physics::JointMotion 
 
 }  // namespace
 
-std::optional<Json> NodeBuilder::ReadFile(const std::filesystem::path& path) {
+std::shared_ptr<const Json> NodeBuilder::ReadFile(const std::filesystem::path& path) {
+    // Every bike of a showroom reads the same part library and rider file: each is parsed once
+    // and kept until the file changes on disk.
+    struct Kept {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const Json> json;
+    };
+    static std::mutex lock;
+    static std::unordered_map<std::string, Kept> kept;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+    const std::string key = path.string();
+    std::lock_guard guard(lock);
+    if (!ec)
+        if (auto it = kept.find(key); it != kept.end() && it->second.written == written && it->second.size == size)
+            return it->second.json;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        engine::log::Error("cannot open {}", path.string());
-        return std::nullopt;
+        engine::log::Error("cannot open {}", key);
+        return nullptr;
     }
-    Json j = Json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        engine::log::Error("{} is not valid JSON", path.string());
-        return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto j = std::make_shared<Json>(Json::parse(text, nullptr, false));
+    if (j->is_discarded()) {
+        engine::log::Error("{} is not valid JSON", key);
+        kept.erase(key);
+        return nullptr;
     }
+    if (!ec) kept[key] = Kept{written, size, j};
     return j;
 }
 

@@ -69,7 +69,8 @@ public:
     const std::string& source() const { return source_; }
 
     // A JSON file of the assets; nothing (with a log line) when it is missing or does not parse.
-    static std::optional<Json> ReadFile(const std::filesystem::path& path);
+    // Parsed once and shared until the file changes.
+    static std::shared_ptr<const Json> ReadFile(const std::filesystem::path& path);
     // Small readers shared with the model and rider loaders.
     static engine::Vector3 Vec3(const Json& j, engine::Vector3 fallback = {});
     static engine::Vector3 Euler(const Json& j);

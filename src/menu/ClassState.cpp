@@ -16,6 +16,7 @@
 #include "events/event_manager.h"
 #include "ride/DisableSafeMode.h"
 #include "ride/LightManger.h"
+#include "ride/MapGenerationMap.h"
 #include "ride/TimerScript.h"
 #include "menu/ErrorMessage.h"
 #include "Localisation/LocalisationSystem.h"
@@ -25,6 +26,7 @@
 #include "menu/TimeChecker.h"
 #include "menu/analytics_manager.h"
 #include "ride/StoryModeScript.h"
+#include "record/RecordClassState.h"
 
 void ResetAllClassState() {
     MainmenuManager::ResetClassState();
@@ -39,6 +41,7 @@ void ResetAllClassState() {
     ResetRideClassState();
     TimerScript::ResetClassState();
     LightManger::ResetClassState();
+    MapGenerationMap::ResetClassState();
     CameraControl::ResetClassState();
     Purchaser::ResetClassState();
     BeginnerFreeCash::ResetClassState();
@@ -48,5 +51,6 @@ void ResetAllClassState() {
     GamePlayManager::ResetClassState();
     InterstitialAdExample::ResetClassState();
     ItemUnloackShow::ResetClassState();
+    ResetRecordClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

@@ -9,6 +9,7 @@
 #include "menu/scenes/MainmenuScene.h"
 #include "Localisation/TextLocaliserUI.h"
 #include "ride/scenes/CutScene.h"
+#include "ride/scenes/FreeRoamScene.h"
 #include "ride/scenes/RideScene.h"
 #include "menu/StartUp.h"
 
@@ -47,7 +48,7 @@ void RegisterGameScenes() {
         {11, "scene7", RideSceneBuilder("scene7")},
         {12, "verrin_conv", CutScene::Builder("verrin_conv")},
         {13, "tobran", CutScene::Builder("tobran")},
-        {FreeRoamIndex, FreeRoam, ComingSoonScene(FreeRoam, LocKey("free_roam_title"))},
+        {FreeRoamIndex, FreeRoam, FreeRoamScene::Build},
         {15, "testscene", Placeholder("testscene")},
         {BikeShowroom::kBuildIndex, BikeShowroom::kSceneName, BikeShowroom::Build},
         {TestRide::kBuildIndex, TestRide::kSceneName, RideSceneBuilder(TestRide::kSceneName)},

@@ -1,6 +1,7 @@
 #include "menu/analytics_manager.h"
 
 #include "menu/ErrorTable.h"
+#include "record/RideUploads.h"
 #include "services/Services.h"
 
 void analytics_manager::ErrorLoger(int code) {
@@ -20,3 +21,11 @@ void analytics_manager::BundleShown() { engine::services::Services::Get().analyt
 void analytics_manager::PlayerLevelComplete() { engine::services::Services::Get().analytics().LogEvent("PlayerLevelComplete"); }
 
 void analytics_manager::ChallengerComplete() { engine::services::Services::Get().analytics().LogEvent("ChallengerComplete"); }
+
+void analytics_manager::SaveRideDataFn(const std::string& JsonArray) {
+    analytics_manager* host = Instance.get();
+    if (!host) host = engine::GameObject::Create("analytics_manager")->AddComponent<analytics_manager>();
+    host->StartCoroutine(RideUploads::SaveRideData(JsonArray));
+}
+
+void analytics_manager::Start() { StartCoroutine(RideUploads::ResumePending(this)); }

@@ -16,6 +16,12 @@ public:
     static void ErrorLoger(int code);
     static void ResetClassState();
 
+    // Hands a recorded ride's upload wrapper to the ride uploads (record/RideUploads.h), run on
+    // this object because it outlives the ride scene; made here if the scene has none.
+    static void SaveRideDataFn(const std::string& JsonArray);
+    // Resends the rides an earlier run kept but could not hand over.
+    void Start() override;
+
     // The bundle offer was shown to the player.
     void BundleShown();
 

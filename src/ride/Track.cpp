@@ -108,6 +108,7 @@ std::optional<TrackData> TrackData::Parse(const std::string& text, std::string* 
     t.name = j.value("name", "");
     t.mapLength = j.value("mapLength", 2332);
     t.startX = j.value("startX", -92.5f);
+    t.endless = j.value("endless", false);
     if (auto th = j.find("theme"); th != j.end() && th->is_object()) {
         t.theme.sky = ReadColor(th->value("sky", json()), t.theme.sky);
         t.theme.ground = ReadColor(th->value("ground", json()), t.theme.ground);
@@ -159,7 +160,7 @@ engine::GameObject* BuildTrack(const TrackData& track) {
     look->edgeWidth = 0.35f;
 
     auto* checkpoints = GameObject::Create("CheckPoints");
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n <= 13 && !track.endless; ++n) {
         float x = track.CheckpointX(n);
         float y = track.HeightAt(x);
         auto* cp = GameObject::Create("checkpont" + std::to_string(n), checkpoints->transform());
@@ -184,23 +185,25 @@ engine::GameObject* BuildTrack(const TrackData& track) {
         flagLook->size = {1.2f, 0.8f, 0.05f};
         flagLook->SetColor(n == 13 ? Color{0.95f, 0.95f, 0.95f, 1} : Color{0.95f, 0.3f, 0.15f, 1});
     }
-    // The finish arch over the line; its origin stands on the ground at the line.
-    float fx = track.FinishX(), fy = track.HeightAt(fx);
-    auto* arch = GameObject::Create("FinishArch");
-    arch->transform()->SetPosition({fx, fy, 0});
-    for (int side = 0; side < 2; ++side) {
-        auto* leg = GameObject::Create("leg", arch->transform());
-        leg->transform()->SetLocalPosition({0, 3, side ? 2.8f : -2.8f});
-        auto* r = leg->AddComponent<render::ShapeRenderer>();
-        r->size = {0.4f, 6, 0.4f};
-        r->SetColor({0.15f, 0.15f, 0.18f, 1});
-    }
-    for (int k = 0; k < 6; ++k) {
-        auto* tile = GameObject::Create("banner", arch->transform());
-        tile->transform()->SetLocalPosition({-1.25f + 0.5f * k, 6.2f, -2.8f});
-        auto* r = tile->AddComponent<render::ShapeRenderer>();
-        r->size = {0.5f, 0.8f, 0.1f};
-        r->SetColor(k % 2 ? Color{0.05f, 0.05f, 0.05f, 1} : Color{0.97f, 0.97f, 0.97f, 1});
+    if (!track.endless) {
+        // The finish arch over the line; its origin stands on the ground at the line.
+        float fx = track.FinishX(), fy = track.HeightAt(fx);
+        auto* arch = GameObject::Create("FinishArch");
+        arch->transform()->SetPosition({fx, fy, 0});
+        for (int side = 0; side < 2; ++side) {
+            auto* leg = GameObject::Create("leg", arch->transform());
+            leg->transform()->SetLocalPosition({0, 3, side ? 2.8f : -2.8f});
+            auto* r = leg->AddComponent<render::ShapeRenderer>();
+            r->size = {0.4f, 6, 0.4f};
+            r->SetColor({0.15f, 0.15f, 0.18f, 1});
+        }
+        for (int k = 0; k < 6; ++k) {
+            auto* tile = GameObject::Create("banner", arch->transform());
+            tile->transform()->SetLocalPosition({-1.25f + 0.5f * k, 6.2f, -2.8f});
+            auto* r = tile->AddComponent<render::ShapeRenderer>();
+            r->size = {0.5f, 0.8f, 0.1f};
+            r->SetColor(k % 2 ? Color{0.05f, 0.05f, 0.05f, 1} : Color{0.97f, 0.97f, 0.97f, 1});
+        }
     }
 
     // Scenery: two skylines far behind the track, drawn like the ground down to the bottom of

@@ -25,6 +25,7 @@ struct TrackData {
     float startX = -92.5f;
     TrackTheme theme;
     std::vector<engine::Vector2> points;  // the ground line, left to right
+    bool endless = false;                 // free roam: no checkpoint markers and no finish
 
     // Height of the ground at x (linear between points; the end heights beyond).
     float HeightAt(float x) const;
@@ -39,7 +40,8 @@ struct TrackData {
 
 // Builds the track's objects into the scene being built: "Ground" (tagged "Ground", with its
 // collider and renderer), "CheckPoints" with the markers (trigger boxes tagged "Checkpoint", the
-// last tagged "Finish"), the finish arch "FinishArch" over the last one, and the scenery.
+// last tagged "Finish"), the finish arch "FinishArch" over the last one, and the scenery. An
+// endless track gets an empty "CheckPoints" and no arch.
 // Returns the "CheckPoints" object.
 engine::GameObject* BuildTrack(const TrackData& track);
 

@@ -1,15 +1,18 @@
 // The twelve bike models as bodies: what the bike controller and the crash will find on them.
 #include <cmath>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <unistd.h>
 
 #include "anim/Animator.h"
 #include "bike/BikeFixture.h"
 #include "bike/BikeLayers.h"
 #include "bike/ConnectToMotorCycle.h"
 #include "bike/Motorcycle_Controller.h"
+#include "bike/NodeBuilder.h"
 #include "bike/RiderBuilder.h"
 #include "bike/RiderPose.h"
 #include "physics/ConfigurableJoint.h"
@@ -216,6 +219,24 @@ TEST_F(BikeModelsTest, TheRidersBodiesFollowTheBikeAndFallAsOneFigureAfterACrash
     GameObject* lower = getChildObject(player, "LowerLeg_L");
     Vector3 knee = upper->transform()->TransformPoint({0, -0.43f, 0});
     EXPECT_LT(Vector3::Distance(knee, lower->transform()->position()), 0.05f);
+}
+
+TEST_F(BikeModelsTest, AModelFileIsReadAgainOnlyWhenItChanges) {
+    const auto path = std::filesystem::temp_directory_path() / fmt::format("kestrine-test-model-{}.json", ::getpid());
+    auto write = [&](const char* text) { std::ofstream(path, std::ios::trunc) << text; };
+    write(R"({"name": "first"})");
+    auto a = NodeBuilder::ReadFile(path);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(NodeBuilder::ReadFile(path), a);  // the same document, not parsed again
+    write(R"({"name": "second one"})");
+    auto b = NodeBuilder::ReadFile(path);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->value("name", ""), "second one");
+    EXPECT_EQ(a->value("name", ""), "first");  // what a caller holds stays as it was
+    write("{broken");
+    EXPECT_FALSE(NodeBuilder::ReadFile(path));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(NodeBuilder::ReadFile(path));
 }
 
 }  // namespace

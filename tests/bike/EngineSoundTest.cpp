@@ -231,6 +231,24 @@ TEST_F(EngineSoundRideTest, TheOldSoundAndTheSoundSwitchChooseWhatSounds) {
     EXPECT_FALSE(Own("OldEngineSound")->GetComponent<BikeEngineSound>()->enabled());
 }
 
+TEST_F(EngineSoundRideTest, AWatchedRunPlaysTheRivalsRecordingsOneAfterTheOther) {
+    prefs().SetInt("OldSound", 1);
+    MainmenuManager::gameMode = 14;
+    MainmenuManager::chalengeComplete = 11;  // a challenger with a run to watch
+    MainmenuManager::bikePurchaseList.push_back(ShopRecord(3));
+    engine::SceneManager::LoadScene("scene3");
+    Step(2, kFrame);
+    auto playing = [this] {
+        std::vector<std::string> names;
+        for (auto* e : eng().template FindObjectsOfType<BikeEngineSound>())
+            if (e->enabled() && e->idleAudio && e->idleAudio->isPlaying()) names.push_back(e->idleAudio->clip()->name());
+        return names;
+    };
+    EXPECT_EQ(playing(), std::vector<std::string>{"rivalAudio1"});
+    Seconds(15);
+    EXPECT_EQ(playing(), std::vector<std::string>{"rivalAudio2"}) << "15 s in the second recording";
+}
+
 // --- The music player ---------------------------------------------------------------------
 
 class MusicPlayerTest : public GameTest {

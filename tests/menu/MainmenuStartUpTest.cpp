@@ -148,6 +148,20 @@ TEST_F(StartUpTest, SettingsAndPlayerStateAtEveryStart) {
     EXPECT_FALSE(MainmenuManager::beginerReward);
 }
 
+TEST_F(StartUpTest, TheOldSoundRowFlipsTheStoredEngineAndLightsItsSwitch) {
+    LoadMenu();
+    ASSERT_TRUE(Click("OptionsButton"));
+    auto alpha = [this](const char* name) { return Object(name)->GetComponent<engine::ui::Image>()->color.a; };
+    EXPECT_EQ(alpha("OldSoundOn"), 0);
+    EXPECT_EQ(alpha("OldSoundOff"), 1);
+    for (int expected : {1, 0}) {
+        ASSERT_TRUE(Click("OldSoundButton"));
+        EXPECT_EQ(prefs().GetInt("OldSound"), expected);
+        EXPECT_EQ(alpha("OldSoundOn"), expected);
+        EXPECT_EQ(alpha("OldSoundOff"), 1 - expected);
+    }
+}
+
 TEST_F(StartUpTest, AReturningRideReopensTheFirstPanelItAskedFor) {
     // Story and tournament both asked: only the story opens; the tournament waits for next time.
     MainmenuManager::willBackToStory = true;

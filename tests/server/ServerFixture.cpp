@@ -93,7 +93,8 @@ LocalServer::LocalServer(Options options)
     : key_(options.signingKey.empty() ? gameserver::RandomHex(16) : options.signingKey),
       dbPath_(dir_.path() / "server.sqlite") {
     server_ = std::make_unique<gameserver::GameServer>(gameserver::GameServer::Options{
-        .databasePath = dbPath_.string(), .signingKey = key_, .testControls = false, .maxStall = options.maxStall});
+        .databasePath = dbPath_.string(), .signingKey = key_, .testControls = false, .devRoutes = options.devRoutes,
+        .maxStall = options.maxStall});
     port_ = server_->Start(0);
 }
 

@@ -54,6 +54,7 @@ public:
     struct Options {
         std::string signingKey{};  // empty: a random key per server
         std::chrono::milliseconds maxStall = std::chrono::seconds(20);
+        bool devRoutes = false;  // the development recorders' /dev/ routes
     };
 
     LocalServer() : LocalServer(Options{}) {}

@@ -100,7 +100,8 @@ SettingsLoad ParseSettings(std::string_view text, const std::filesystem::path& o
               Read(j, "event_image_base_url", s.eventImageBaseUrl, why) &&
               Read(j, "ad_unit_rewarded", s.adUnitRewarded, why) &&
               Read(j, "ad_unit_interstitial", s.adUnitInterstitial, why) &&
-              Read(j, "request_timeout_seconds", s.requestTimeoutSeconds, why) && Read(j, "editor", s.editor, why);
+              Read(j, "request_timeout_seconds", s.requestTimeoutSeconds, why) && Read(j, "editor", s.editor, why) &&
+              Read(j, "dev_server_url", s.devServerUrl, why);
     if (!ok) {
         out.error = fmt::format("settings file {}: {}", origin.string(), why);
         return out;

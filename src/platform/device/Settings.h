@@ -23,6 +23,8 @@ struct Settings {
     std::string adUnitRewarded = "local-rewarded";
     std::string adUnitInterstitial = "local-interstitial";
     int requestTimeoutSeconds = 30;
+    // The development test server of the old ride recorder (a local server run with --dev-routes).
+    std::string devServerUrl = "http://127.0.0.1:8765/dev/";
     bool editor = false;
 
     // The game server's root for endpoint paths: the base address, a "/" if it lacks one, then

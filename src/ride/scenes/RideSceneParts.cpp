@@ -17,6 +17,7 @@
 #include "physics/PrimitiveColliders.h"
 #include "record/ReadRecorder.h"
 #include "record/RecordJson.h"
+#include "record/scenes/ReplayPanels.h"
 #include "render/Camera.h"
 #include "render/ParticleEmitter.h"
 #include "render/ShapeRenderer.h"
@@ -106,6 +107,7 @@ Built Build(const TrackData& track, bool chooseBike) {
     auto* gpm = GameObject::Create("GameplayManager")->AddComponent<GamePlayManager>();
     engine::Transform* hud = canvas->transform()->Find("MainUI");
     RidePanels::Build(canvas->transform(), hud, gpm, mc);
+    const auto replayPanels = ReplayPanels::Build(gpm);
     // The story's hand-brake control of the first rides, and the run the ride began with.
     auto* story = GameObject::Create("StoryModeScript")->AddComponent<StoryModeScript>();
     if (engine::Transform* brake = hud ? hud->Find(RideHud::kFrontBrake) : nullptr) story->handBrakeUi = brake->gameObject();
@@ -121,6 +123,7 @@ Built Build(const TrackData& track, bool chooseBike) {
     for (size_t t = 0; t < loder->bikeList.size(); ++t) {
         GameObject* m = loder->bikeList[t];
         AddRideParts(m);
+        ReplayPanels::WireRecorders(m, replayPanels);
         EngineSoundPacks::Get().AddTo(m, static_cast<int>(t));
         if (m) m->SetActive(false);
     }

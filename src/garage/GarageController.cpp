@@ -265,23 +265,6 @@ bool GarageController::OpenTab(const TabLook& look, bool hideRightSide) {
     return true;
 }
 
-void GarageController::BikeSelect() {
-    TabLook look{true, true, false, bikeSlide.get(), bikeMenu.get()};
-    if (!OpenTab(look)) return;
-    for (auto* p : {paintPanel.get(), graphicsPanel.get(), enginePanel.get(), extraPanel.get(), gearPanel.get()})
-        if (p) p->SetActive(false);
-    for (auto* l : {engineParts.get(), extraParts.get(), gearParts.get(), colorPicker.get(), graphicSelecter.get()})
-        if (l) l->SetActive(false);
-    camPos_y = kCameraHeight;
-    MoveCamera();
-    Show(playerObj, false);
-    RefreshColor();
-    RefreshGraphics();
-    RefreshEngine();
-    RefreshExtra();
-    RefreshGears();
-}
-
 namespace {
 void PointScroll(engine::ui::ScrollView* view, GameObject* panel) {
     if (!view) return;
@@ -289,6 +272,31 @@ void PointScroll(engine::ui::ScrollView* view, GameObject* panel) {
     if (panel) view->SetVerticalNormalizedPosition(1);
 }
 }  // namespace
+
+// The bike, engine, extra and gear tabs: one option panel and one part list shown (none for the
+// bike tab), the camera at the tab's height, the rider only for the gear.
+void GarageController::ShowPartsTab(GameObject* panel, GameObject* list, float cameraHeight, bool rider) {
+    for (auto* p : {paintPanel.get(), graphicsPanel.get(), enginePanel.get(), extraPanel.get(), gearPanel.get()})
+        if (p) p->SetActive(p == panel);
+    if (panel) PointScroll(optionPanel.get(), panel);
+    for (auto* l : {engineParts.get(), extraParts.get(), gearParts.get(), colorPicker.get(), graphicSelecter.get()})
+        if (l) l->SetActive(l == list);
+    camPos_y = cameraHeight;
+    MoveCamera();
+    Show(playerObj, rider);
+    if (rider) PlaceRider(true);
+    RefreshColor();
+    RefreshGraphics();
+    RefreshEngine();
+    RefreshExtra();
+    RefreshGears();
+}
+
+void GarageController::BikeSelect() {
+    TabLook look{true, true, false, bikeSlide.get(), bikeMenu.get()};
+    if (!OpenTab(look)) return;
+    ShowPartsTab(nullptr, nullptr, kCameraHeight, false);
+}
 
 void GarageController::PaintSelect() {
     TabLook look{false, false, true, paintSlide.get(), paintMenu.get()};
@@ -316,56 +324,19 @@ void GarageController::PaintSelect() {
 void GarageController::EngineSelect() {
     TabLook look{false, false, true, engineSlide.get(), engineMenu.get()};
     if (!OpenTab(look)) return;
-    for (auto* p : {paintPanel.get(), graphicsPanel.get(), enginePanel.get(), extraPanel.get(), gearPanel.get()})
-        if (p) p->SetActive(p == enginePanel.get());
-    PointScroll(optionPanel.get(), enginePanel.get());
-    for (auto* l : {engineParts.get(), extraParts.get(), gearParts.get(), colorPicker.get(), graphicSelecter.get()})
-        if (l) l->SetActive(l == engineParts.get());
-    camPos_y = kCameraHeight;
-    MoveCamera();
-    Show(playerObj, false);
-    RefreshColor();
-    RefreshGraphics();
-    RefreshEngine();
-    RefreshExtra();
-    RefreshGears();
+    ShowPartsTab(enginePanel.get(), engineParts.get(), kCameraHeight, false);
 }
 
 void GarageController::ExtraSelect() {
     TabLook look{false, false, true, extraSlide.get(), extraMenu.get()};
     if (!OpenTab(look)) return;
-    for (auto* p : {paintPanel.get(), graphicsPanel.get(), enginePanel.get(), extraPanel.get(), gearPanel.get()})
-        if (p) p->SetActive(p == extraPanel.get());
-    PointScroll(optionPanel.get(), extraPanel.get());
-    for (auto* l : {engineParts.get(), extraParts.get(), gearParts.get(), colorPicker.get(), graphicSelecter.get()})
-        if (l) l->SetActive(l == extraParts.get());
-    camPos_y = kCameraHeight;
-    MoveCamera();
-    Show(playerObj, false);
-    RefreshColor();
-    RefreshGraphics();
-    RefreshEngine();
-    RefreshExtra();
-    RefreshGears();
+    ShowPartsTab(extraPanel.get(), extraParts.get(), kCameraHeight, false);
 }
 
 void GarageController::GearSelect() {
     TabLook look{false, false, true, gearSlide.get(), gearMenu.get()};
     if (!OpenTab(look)) return;
-    for (auto* p : {paintPanel.get(), graphicsPanel.get(), enginePanel.get(), extraPanel.get(), gearPanel.get()})
-        if (p) p->SetActive(p == gearPanel.get());
-    PointScroll(optionPanel.get(), gearPanel.get());
-    for (auto* l : {engineParts.get(), extraParts.get(), gearParts.get(), colorPicker.get(), graphicSelecter.get()})
-        if (l) l->SetActive(l == gearParts.get());
-    camPos_y = kGearCameraHeight;
-    MoveCamera();
-    Show(playerObj, true);
-    PlaceRider(true);
-    RefreshColor();
-    RefreshGraphics();
-    RefreshEngine();
-    RefreshExtra();
-    RefreshGears();
+    ShowPartsTab(gearPanel.get(), gearParts.get(), kGearCameraHeight, true);
 }
 
 void GarageController::PaintSubSelect() {

@@ -207,6 +207,7 @@ private:
     };
     // Steps 1 to 6 of a tab press; false when it closed every tab instead.
     bool OpenTab(const TabLook& look, bool hideRightSide = true);
+    void ShowPartsTab(engine::GameObject* panel, engine::GameObject* list, float cameraHeight, bool rider);
     void SetIcons(engine::ui::Image* open);
     void MoveCamera();
     void Click();

@@ -141,7 +141,8 @@ void Routes::Add(Endpoint endpoint) {
     // context, which lives as long as the server.
     ServerContext* context = &context_;
     auto handler = [context, endpoint](const httplib::Request& req, httplib::Response& res) {
-        context->faults.Arrived(endpoint.path);
+        context->faults.Arrived(endpoint.path, {req.body, req.get_header_value("Content-Type"),
+                                                req.get_header_value("Authorization")});
         auto fault = context->faults.Get(endpoint.path);
         if (fault && fault->kind == Fault::Http500) {
             res.status = 500;

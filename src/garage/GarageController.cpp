@@ -139,6 +139,12 @@ engine::Routine GarageController::StartUp() {
     }
 
     if (colorPicker) hsvpicker = colorPicker->GetComponentInChildren<engine::ui::ColorPicker>(true);
+    if (hsvpicker) {
+        engine::Handle<GarageController> self(this);
+        hsvpicker->onValueChanged.AddListener([self](engine::Color c) {
+            if (self) self->ColorPicker(c);
+        });
+    }
 
     bikeNo = MainmenuManager::storyModeBike;
     LoadBikeObject();
@@ -500,12 +506,6 @@ void GarageController::EnableAllChild(GameObject* parantObject) {
 
 // --- handed over -----------------------------------------------------------------------------
 
-void GarageController::PaintPartsSelect(int) { Click(); }
-void GarageController::GearPartsSelect(int) { Click(); }
-void GarageController::InsallButton() {
-    Click();
-    if (mouseController) mouseController->rotateToAngle = false;
-}
 
 void GarageController::ServiceSelect() {
     TabLook look{false, false, false, serviceSlide.get(), serviceMenu.get()};

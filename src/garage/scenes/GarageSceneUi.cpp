@@ -282,32 +282,31 @@ void BuildBikePager(GarageBuild& b) {
     g->leftRight = pager->gameObject();
 }
 
-// The shown bike's condition, speed and looks, in the corner below the bike.
+// The shown bike's condition, speed and looks, in a strip above the bike.
 void BuildStats(GarageBuild& b) {
     GarageController* g = b.g;
-    auto* card = Card("BikeStats", b.canvas, {{236, 124}, {-16, 16}, {1, 0}, {1, 0}}, Theme::panel, 16);
+    auto* card = Card("BikeStats", b.canvas, TL(430, 74, 570, 40), Theme::panel, 12);
     struct Row {
         const char* name;
         const char* key;
-        engine::Handle<ui::Text>& label;
-        engine::Handle<ui::Text>& inc;
+        engine::Handle<ui::Text>* label;
+        engine::Handle<ui::Text>* inc;
     };
-    engine::Handle<ui::Text> noInc;
-    Row rows[] = {{"bikeHealth", LocKey("garage_stat_health"), g->bikeHealth, g->healthIncText},
-                  {"bikeSpeed", LocKey("garage_stat_speed"), g->bikeSpeed, noInc},
-                  {"bikeAsthetic", LocKey("garage_stat_looks"), g->bikeAsthetic, g->astheticIncText}};
-    float y = 10;
-    for (Row& r : rows) {
-        KeyLabel(std::string(r.name) + "Caption", card->transform(), TL(16, y, 120, 34), r.key, 19, Theme::textDim,
+    const Row rows[] = {{"bikeHealth", LocKey("garage_stat_health"), &g->bikeHealth, &g->healthIncText},
+                        {"bikeSpeed", LocKey("garage_stat_speed"), &g->bikeSpeed, nullptr},
+                        {"bikeAsthetic", LocKey("garage_stat_looks"), &g->bikeAsthetic, &g->astheticIncText}};
+    float x = 12;
+    for (const Row& r : rows) {
+        KeyLabel(std::string(r.name) + "Caption", card->transform(), TL(x, 0, 110, 40), r.key, 17, Theme::textDim,
                  ui::TextAnchor::MiddleLeft);
-        r.label = PlainLabel(r.name, card->transform(), TL(120, y, 100, 34), "", 22, Theme::text,
-                             ui::TextAnchor::MiddleRight, true);
-        if (&r.inc != &noInc) {
-            r.inc = PlainLabel(std::string(r.name) + "Inc", card->transform(), TL(120, y, 100, 34), "", 16, Theme::good,
-                               ui::TextAnchor::MiddleLeft, true);
-            r.inc->gameObject()->SetActive(false);
+        *r.label = PlainLabel(r.name, card->transform(), TL(x + 106, 0, 64, 40), "", 20, Theme::text,
+                              ui::TextAnchor::MiddleLeft, true);
+        if (r.inc) {
+            *r.inc = PlainLabel(std::string(r.name) + "Inc", card->transform(), TL(x + 150, 0, 40, 40), "", 15, Theme::good,
+                                ui::TextAnchor::MiddleLeft, true);
+            (*r.inc)->gameObject()->SetActive(false);
         }
-        y += 36;
+        x += 186;
     }
 }
 

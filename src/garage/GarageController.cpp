@@ -147,7 +147,10 @@ engine::Routine GarageController::StartUp() {
     }
 
     bikeNo = MainmenuManager::storyModeBike;
-    LoadBikeObject();
+    // An event that restricts the bike opens on one it accepts.
+    if (event_manager::is_call_from_event >= 1) Show(go_to_game_gameobject, true);
+    if (EventBikes()) ShowEventBike();
+    else LoadBikeObject();
 
     if (prefs.GetInt("toGarage", 0) == 1) {
         ExtraSelect();

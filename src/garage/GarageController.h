@@ -264,5 +264,8 @@ private:
     bool ApplyBikeReply(const std::shared_ptr<BikeObject>& bike, const Reply& reply, const std::string& col, int kind,
                         const std::string& valueText, int value);
     void ApplyItemEntries();
+    // Whether the pager walks an event's accepted bikes, and shows the one at bikeCountEvent.
+    bool EventBikes() const;
+    void ShowEventBike();
     void GearCommon(int pending, int installed, const char* itemName);
 };

@@ -3,6 +3,7 @@
 // tab undoes the previews.
 #include "bike/ColorText.h"
 #include "bike/LoderClass.h"
+#include "events/event_manager.h"
 #include "garage/GarageController.h"
 #include "garage/GarageWrapFamilies.h"
 #include "menu/MainmenuManager.h"
@@ -39,10 +40,18 @@ void GarageController::LoadBikeObject() {
         if (button_cick) button_cick->SetMute(muted);
         return;
     }
-    bikeNo = std::clamp(bikeNo, 0, static_cast<int>(owned.size()) - 1);
-    bikeObj = owned[static_cast<size_t>(bikeNo)];
-    MainmenuManager::storyModeBike = bikeNo;
-    if (bikeNoText) bikeNoText->text = std::to_string(bikeNo + 1);
+    // An event ride's garage keeps the accepted bike its pager put on the stand.
+    const auto& accepted = event_manager::BikesHaveinEvents;
+    const bool eventBike = EventBikes() && go_to_game_gameobject && go_to_game_gameobject->activeSelf() && bikeObj &&
+                           std::find(accepted.begin(), accepted.end(), bikeObj) != accepted.end();
+    if (eventBike) {
+        if (bikeNoText) bikeNoText->text = std::to_string(event_manager::bikeCountEvent);
+    } else {
+        bikeNo = std::clamp(bikeNo, 0, static_cast<int>(owned.size()) - 1);
+        bikeObj = owned[static_cast<size_t>(bikeNo)];
+        MainmenuManager::storyModeBike = bikeNo;
+        if (bikeNoText) bikeNoText->text = std::to_string(bikeNo + 1);
+    }
     LoderClass::bikeObj = bikeObj;
     const int t = bikeObj->bikeTypeNo;
     ShowStats();  // repairs a rate of 0 or less first
@@ -97,21 +106,24 @@ constexpr ItemEntries kItemEntries[] = {
 void GarageController::ApplyItemEntries() {
     const int t = Type();
     if (t < 0 || t > 11) return;
+    // The cage list first (the S800's two cages, or every tile back), so that the table below
+    // has the last word on the cages a type takes.
+    if (GameObject* window = listToHide.size() > 25 ? listToHide[25].get() : nullptr) {
+        if (t == 4) {
+            switchChildObjects(window, "CAGE1");
+            if (GameObject* two = getChildObject(window, "CAGE2")) two->SetActive(true);
+        } else {
+            // Only the tiles: showing everything under them would bring back the padlocks of
+            // items the story has opened.
+            window->SetActive(true);
+            for (int i = 0; i < window->transform()->childCount(); ++i)
+                window->transform()->GetChild(i)->gameObject()->SetActive(true);
+        }
+    }
     for (const ItemEntries& e : kItemEntries) {
         const char c = e.types[t];
         if (c == '.' || e.slot >= static_cast<int>(listToHide.size())) continue;
         if (const auto& entry = listToHide[static_cast<size_t>(e.slot)]) entry->SetActive(c == '1');
-    }
-    GameObject* window = listToHide.size() > 25 ? listToHide[25].get() : nullptr;
-    if (!window) return;
-    if (t == 4) {
-        switchChildObjects(window, "CAGE1");
-        if (GameObject* two = getChildObject(window, "CAGE2")) two->SetActive(true);
-    } else {
-        // Every tile of the cage list again. Only the tiles: showing everything under them would
-        // bring back the padlocks of items the story has opened.
-        window->SetActive(true);
-        for (int i = 0; i < window->transform()->childCount(); ++i) window->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
 }
 
@@ -124,14 +136,35 @@ void GarageController::SellBike() {
     LoadBikeObject();
 }
 
+// The name of the bike on the stand, an event's accepted bike included.
 void GarageController::ShowBikeName() {
-    auto& owned = MainmenuManager::bikePurchaseList;
-    if (!bikeName || bikeNo < 0 || bikeNo >= static_cast<int>(owned.size())) return;
-    if (const char* name = DisplayName(owned[static_cast<size_t>(bikeNo)]->bikeTypeNo)) bikeName->text = name;
+    if (!bikeName || !bikeObj) return;
+    if (const char* name = DisplayName(bikeObj->bikeTypeNo)) bikeName->text = name;
+}
+
+bool GarageController::EventBikes() const {
+    return event_manager::is_call_from_event > 0 && event_manager::isBikeNeededEvent &&
+           !event_manager::BikesHaveinEvents.empty();
+}
+
+void GarageController::ShowEventBike() {
+    auto& accepted = event_manager::BikesHaveinEvents;
+    event_manager::bikeCountEvent = std::clamp(event_manager::bikeCountEvent, 0, static_cast<int>(accepted.size()) - 1);
+    bikeObj = accepted[static_cast<size_t>(event_manager::bikeCountEvent)];
+    LoderClass::bikeObj = bikeObj;
+    if (bikeNoText) bikeNoText->text = std::to_string(event_manager::bikeCountEvent);
+    event_manager::SetBike(bikeObj);
+    LoadBikeObject();
 }
 
 void GarageController::BikeSelectNext() {
     Click();
+    if (EventBikes()) {
+        if (event_manager::bikeCountEvent >= static_cast<int>(event_manager::BikesHaveinEvents.size()) - 1) return;
+        ++event_manager::bikeCountEvent;
+        ShowEventBike();
+        return;
+    }
     auto& owned = MainmenuManager::bikePurchaseList;
     if (bikeNo >= static_cast<int>(owned.size()) - 1) return;
     if (GameObject* m = Model()) m->SetActive(false);
@@ -141,6 +174,12 @@ void GarageController::BikeSelectNext() {
 
 void GarageController::BikeSelectPrev() {
     Click();
+    if (EventBikes()) {
+        if (event_manager::bikeCountEvent < 1) return;
+        --event_manager::bikeCountEvent;
+        ShowEventBike();
+        return;
+    }
     if (bikeNo < 1) return;
     if (GameObject* m = Model()) m->SetActive(false);
     --bikeNo;

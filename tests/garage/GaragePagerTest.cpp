@@ -83,15 +83,17 @@ TEST_F(GaragePagerTest, PagingThroughTheTwelveTypesSetsEntriesNameNumberAndModel
             ASSERT_NE(entry, nullptr) << e.name;
             EXPECT_EQ(entry->name(), e.name);
             if (e.byType[t] != '.') expected[e.slot] = e.byType[t] == '1';
-            if (expected.count(e.slot)) EXPECT_EQ(entry->activeSelf(), expected[e.slot]) << e.name;
+            if (expected.count(e.slot)) {
+                EXPECT_EQ(entry->activeSelf(), expected[e.slot]) << e.name;
+            }
         }
         // The cage list: the S800 takes its first two cages; any other type gets back the ones
         // the table does not decide.
         for (const char* name : {"CAGE0", "CAGE1", "CAGE2"})
             EXPECT_EQ(getChildObject(cages, name)->activeSelf(), t != 4 || std::string(name) != "CAGE0") << name;
-        if (t < 11)
-            for (int m = 0; m < 11; ++m)
-                EXPECT_EQ(garage->bikeList[static_cast<size_t>(m)]->activeSelf(), m == t) << "model " << m;
+        if (t < 11) {
+            for (int m = 0; m < 11; ++m) EXPECT_EQ(garage->bikeList[static_cast<size_t>(m)]->activeSelf(), m == t) << "model " << m;
+        }
     }
     garage->BikeSelectNext();
     EXPECT_EQ(garage->bikeNo, 11) << "no wrap-around at the last bike";
@@ -127,7 +129,9 @@ TEST_F(GaragePagerTest, TheHealthTextAndTheCallForService) {
         EXPECT_EQ(garage->bikeSpeed->text, "171");
         EXPECT_EQ(garage->bikeAsthetic->text, "12");
         EXPECT_FALSE(garage->healthIncText->gameObject()->activeSelf());
-        if (garage->servicenow) EXPECT_EQ(garage->servicenow->enabled(), c.attention);
+        if (garage->servicenow) {
+            EXPECT_EQ(garage->servicenow->enabled(), c.attention);
+        }
     }
 }
 

@@ -54,7 +54,9 @@ protected:
         Step(30);
         auto shot = testpictures::Take(window, name);
         EXPECT_TRUE(shot);
-        if (shot) EXPECT_GT(testpictures::DistinctColours(*shot, 11), 60u) << name;
+        if (shot) {
+            EXPECT_GT(testpictures::DistinctColours(*shot, 11), 60u) << name;
+        }
         return shot;
     }
 };

@@ -25,6 +25,8 @@
 #include "menu/Notices.h"
 #include "menu/TimeChecker.h"
 #include "menu/analytics_manager.h"
+#include "menu/new_rateus.h"
+#include "menu/push_link_script.h"
 #include "ride/StoryModeScript.h"
 #include "record/RecordClassState.h"
 
@@ -35,6 +37,8 @@ void ResetAllClassState() {
     LocalisationSystem::ResetClassState();
     TimeChecker::ResetClassState();
     analytics_manager::ResetClassState();
+    new_rateus::ResetClassState();
+    SceneController::ResetClassState();
     CheckNotification::notiMsg.clear();
     ErrorMessage::ResetClassState();
     StoryModeScript::ResetClassState();

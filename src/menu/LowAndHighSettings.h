@@ -1,8 +1,11 @@
 #pragma once
 // Graphics quality on the options panel: high, medium or low, kept in the preference "Quality"
 // (1, 2, 3; 0 or missing counts as high). Every frame it re-applies the switches of the chosen
-// quality (shadows, the cameras' high dynamic range, particles, the post-processing volume), and
+// quality (shadows, the cameras' high dynamic range, the post-processing volume; particles when
+// the quality changes), and
 // in the main menu brings the settings control back when no options screen is showing.
+#include <optional>
+
 #include "core/Core.h"
 #include "ui/Image.h"
 
@@ -30,4 +33,8 @@ public:
 
 private:
     engine::Routine ApplyStoredChoice();
+    // The particle switches follow the quality only when it changes, so that the particles
+    // toggle of the options panel keeps the player's choice until the next quality choice.
+    void ApplyParticles(bool off);
+    std::optional<Quality> particlesFor_;
 };

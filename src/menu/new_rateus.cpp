@@ -1,10 +1,12 @@
 #include "menu/new_rateus.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "device/Device.h"
 #include "device/Settings.h"
 #include "menu/MainmenuManager.h"
+#include "render/PixelCanvas.h"
 #include "store/Preferences.h"
 #include "ui/PointerEvents.h"
 
@@ -33,6 +35,22 @@ void FeedbackMail::OpenStorePage() {
     const auto& s = engine::device::Settings::Current();
     Device::OpenUrl(s.storeUrl + s.appId);
     engine::store::Preferences::Main().SetInt("rateus", 1);
+}
+
+engine::render::Sprite new_rateus::StarPicture() {
+    static engine::render::Sprite star = [] {
+        constexpr int size = 96;
+        engine::render::PixelCanvas canvas(size, size);
+        std::vector<engine::Vector2> points;
+        for (int i = 0; i < 10; ++i) {
+            float angle = -1.5707963f + static_cast<float>(i) * 0.62831853f;
+            float radius = (i % 2 == 0 ? 0.48f : 0.2f) * size;
+            points.push_back({size * 0.5f + radius * std::cos(angle), size * 0.53f + radius * std::sin(angle)});
+        }
+        canvas.FillPolygon(points, {1, 1, 1, 1});
+        return canvas.ToTexture("rating_star");
+    }();
+    return star;
 }
 
 int new_rateus::StarNumber() const {

@@ -8,7 +8,7 @@
 
 #include "core/Core.h"
 #include "ui/Canvas.h"
-#include "ui/Text.h"
+#include "ui/Image.h"
 
 // The feedback mail and the store page, shared by the prompt, the menu and the feedback control.
 struct FeedbackMail {
@@ -29,9 +29,10 @@ class new_rateus : public engine::Component {
 public:
     static inline int no_of_stars = 1;
 
-    engine::Color star_image{1.0f, 0.82f, 0.24f, 1};  // a filled star
-    engine::Color hollow_image{0.35f, 0.38f, 0.46f, 1};  // an empty one
-    std::vector<engine::Handle<engine::ui::Text>> rating_objects;  // left to right
+    // The stars are one white star picture, tinted filled or empty.
+    engine::Color star_image{1.0f, 0.82f, 0.24f, 1};
+    engine::Color hollow_image{0.35f, 0.38f, 0.46f, 1};
+    std::vector<engine::Handle<engine::ui::Image>> rating_objects;  // left to right
     engine::Handle<engine::ui::Canvas> canvaz;
 
     static void ResetClassState() { no_of_stars = 1; }
@@ -45,6 +46,8 @@ public:
     void RateUs();
     void EmailUs();
     static std::string MyEscapeURL(std::string_view url) { return FeedbackMail::MyEscapeURL(url); }
+    // The white five-pointed star the prompt tints.
+    static engine::render::Sprite StarPicture();
     // Fills the first `stars` stars and empties the rest.
     void ShowStars(int stars);
 

@@ -227,8 +227,7 @@ TEST_F(MenuSettingsTest, StarsChooseBetweenTheStorePageAndTheMailAndNotNowComesB
     auto filled = [&] {
         int n = 0;
         for (int i = 1; i <= 5; ++i)
-            if (star(std::to_string(i))->transform()->Find("Star")->gameObject()->GetComponent<engine::ui::Text>()->color.r >
-                0.9f)
+            if (star(std::to_string(i))->GetComponent<engine::ui::Image>()->color.r > 0.9f)
                 ++n;
         return n;
     };

@@ -70,15 +70,15 @@ GameObject* BuildRatePrompt(MenuBuild& b, Transform* parent) {
     if (auto* message = box->Find("Message"))
         message->gameObject()->GetComponent<ui::WidgetRect>()->SetAnchoredPosition({0, 70});
 
-    std::vector<Handle<ui::Text>> stars;
+    std::vector<Handle<ui::Image>> stars;
     std::vector<new_rateus*> raters;
     for (int i = 0; i < 5; ++i) {
         // Each star object is named by its rating; resting the pointer on it chooses that many.
         auto* star = ui::CreateImage(std::to_string(i + 1), box, {{90, 90}, {static_cast<float>(i - 2) * 100, -10}},
-                                     {0, 0, 0, 0});
+                                     Theme::gold);
         star->gameObject()->AddComponent<ui::PointerEvents>();
-        stars.emplace_back(PlainLabel("Star", star->transform(), {{90, 90}, {0, 0}}, "\xE2\x98\x85", 80, Theme::gold));
-        stars.back()->raycastTarget = false;
+        star->sprite = new_rateus::StarPicture();
+        stars.emplace_back(star);
         raters.push_back(star->gameObject()->AddComponent<new_rateus>());
     }
     // No canvaz: the prompt shares the popups' canvas, and a camera-space canvas would draw it

@@ -31,8 +31,8 @@ void LowAndHighSettings::ChangeSettings(int graphics) {
 }
 
 void LowAndHighSettings::ApplyParticles(bool off) {
-    if (particlesFor_ == graphicsQuality) return;
-    particlesFor_ = graphicsQuality;
+    if (particlesAppliedFor == graphicsQuality) return;
+    particlesAppliedFor = graphicsQuality;
     MainmenuManager::particlOff = off;
     Motorcycle_Controller::particlOff = off;
     if (auto& menu = MainmenuManager::Instance; menu && menu->ParticleToggle)

@@ -28,13 +28,15 @@ public:
     void Start() override;
     void Update() override;
     void ChangeSettings(int graphics);
+    // The quality whose particle switches were last applied in this run; none before the first.
+    // The switches follow the quality only when it changes, so that the particles toggle of the
+    // options panel keeps the player's choice until the next quality choice, across scenes.
+    static inline std::optional<Quality> particlesAppliedFor;
+    static void ResetClassState() { particlesAppliedFor.reset(); }
 
     ENGINE_METHODS(LowAndHighSettings, ENGINE_METHOD(ChangeSettings))
 
 private:
     engine::Routine ApplyStoredChoice();
-    // The particle switches follow the quality only when it changes, so that the particles
-    // toggle of the options panel keeps the player's choice until the next quality choice.
     void ApplyParticles(bool off);
-    std::optional<Quality> particlesFor_;
 };

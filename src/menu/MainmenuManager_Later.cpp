@@ -1,4 +1,4 @@
-// Calls into the menu's shop, energy, settings, profile and tournament screens. Those screens come
+// Calls into the menu's shop, energy and tournament screens. Those screens come
 // with their own work; until then their panels open and close and show a "coming soon" note,
 // and the calls the rest of the menu makes into them do only that much.
 #include <cctype>

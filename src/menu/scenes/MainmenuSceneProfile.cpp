@@ -35,7 +35,7 @@ void BuildProfileScreen(MenuBuild& b, GameObject* profile) {
     GameObject* career = PanelCard("careerPanel", p, TL(60, 130, 760, 520), LocKey("career_title"), true);
     m->careerPanel = career;
     Transform* c = career->transform();
-    CareerRow(c, 96, "career", LocKey("career_story"), m->careerProgressBar, m->careerProgress);
+    CareerRow(c, 96, "career", LocKey("career_overall"), m->careerProgressBar, m->careerProgress);
     CareerRow(c, 170, "challenger", LocKey("career_challengers"), m->challengerProgressBar, m->challengerProgress);
     CareerRow(c, 244, "unlockParts", LocKey("career_parts"), m->unlockPartsProgressBar, m->unlockPartsProgress);
     KeyLabel("BikesLabel", c, TL(32, 318, 260, 40), LocKey("career_bikes"), 22, Theme::text, ui::TextAnchor::MiddleLeft);

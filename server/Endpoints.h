@@ -11,6 +11,9 @@ void RegisterRideEndpoints(Routes& routes);     // RideEndpoints.cpp: ride resul
 void RegisterBonusEndpoints(Routes& routes);    // BonusEndpoints.cpp: "dailybonus/"
 void RegisterRecordedRideEndpoints(Routes& routes);  // RecordedRideEndpoints.cpp: ride uploads and downloads
 void RegisterGarageEndpoints(Routes& routes);        // GarageEndpoints.cpp: bike and rider changes
+void RegisterPromoEndpoints(Routes& routes);  // PromoEndpoints.cpp: push tokens, promo codes
+// The promo codes' pictures under /images/promo/ (PromoEndpoints.cpp).
+void RegisterPromoPictures(httplib::Server& http, Database& db);
 // Test-only switches outside the game's base path; registered only with --test-controls.
 void RegisterTestControls(httplib::Server& http, ServerContext& context);
 // The development recorders' routes under kDevPath; registered only with --dev-routes.

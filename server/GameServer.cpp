@@ -22,6 +22,8 @@ GameServer::GameServer(Options options)
     RegisterBonusEndpoints(routes);
     RegisterRecordedRideEndpoints(routes);
     RegisterGarageEndpoints(routes);
+    RegisterPromoEndpoints(routes);
+    RegisterPromoPictures(*http_, db_);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
     if (options_.devRoutes) RegisterDevRoutes(*http_);
 

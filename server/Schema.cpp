@@ -92,6 +92,12 @@ const std::vector<std::string_view>& SchemaSteps() {
         );
         CREATE INDEX recorded_rides_by_account ON recorded_rides(account_id, id);
         )sql",
+        // 6: the accounts paid the first lesson's reward.
+        R"sql(
+        CREATE TABLE lesson_rewards (
+            account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE
+        );
+        )sql",
     };
     return steps;
 }

@@ -1,12 +1,10 @@
 #pragma once
 // The lesson's rules over numbers: the power band of the seven-light throttle, the lights it
-// lights, the hold timers and the smiley that rates a wheelie's pitch.
+// lights and the hold timers.
 
 namespace LessonRules {
 
-// Levels 3 to 5 of the seven-light band are the power band.
-inline bool InPowerBand(int level) { return level >= 3 && level <= 5; }
-// Levels 6 and 7: too much throttle.
+// Levels 6 and 7 of the seven-light band: too much throttle (3 to 5 are the power band).
 inline bool TooMuchThrottle(int level) { return level >= 6; }
 
 // What the seven lights show at a level: lights below `green` are lit, and until the power
@@ -19,9 +17,5 @@ Lights PowerBandLights(int level, bool passed);
 
 // The lesson's timers pass when the whole seconds of (timer modulo 60) exceed the limit.
 bool Passed(float timer, int limit);
-
-// The smiley rating of a wheelie by pitch, in the lesson's order of tests; -1: none applies.
-// 0: 20 to 50 (too low), 1: 58 to 95 (good), 3: 65 to 95 (best), 2: 95 to 120 (too steep).
-int Smiley(float pitch);
 
 }  // namespace LessonRules

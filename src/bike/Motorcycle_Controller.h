@@ -14,6 +14,7 @@
 // Class-level fields hold what outlives a scene reload (score, combo, stoppie, wear at the
 // start, the recording); the ride manager resets them when a ride is left or started afresh.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -371,4 +372,5 @@ private:
     bool keysBound_ = false;
     bool topSpeedLight_ = false;  // the top-speed light is on
     bool wheelieHeld_ = false;    // the lesson's wheelie was held long enough
+    std::optional<engine::Color> throttleColour_;  // the throttle button's own colour
 };

@@ -124,6 +124,7 @@ void Motorcycle_Controller::Start() {
             tutorial_mode = 0;
             Show(skip_button, true);
             Show(FindSceneObject("checkpont7"), false);
+            ReportLessonStage(1);
         }
         tutorialOn = true;
         EnableTutorial();

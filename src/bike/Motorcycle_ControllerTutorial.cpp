@@ -281,8 +281,11 @@ void Motorcycle_Controller::toofastspeedmeter_throttle_large(bool value) {
     if (ThrottleButton) {
         ThrottleButton->transform()->SetLocalScale(value ? engine::Vector3{2, 2, 2} : engine::Vector3{1, 1, 1});
         if (auto* img = ThrottleButton->GetComponent<ui::Image>()) {
+            // "White" is the button's own colour: the tint is taken off again.
+            if (!throttleColour_) throttleColour_ = img->color;
             const float a = img->color.a;
-            img->color = value ? engine::Color{1, 0.2f, 0.2f, a} : engine::Color{1, 1, 1, a};
+            const engine::Color own = *throttleColour_;
+            img->color = value ? engine::Color{1, 0.2f, 0.2f, a} : engine::Color{own.r, own.g, own.b, a};
         }
     }
     Show(too_much_throttle, value && !is_accelaration_toutorial_achieved);

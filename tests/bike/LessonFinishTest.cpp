@@ -62,7 +62,7 @@ TEST_F(LessonFinishTest, TheFirstLessonIsPaidByTheServerOnce) {
     const int cash = ServerCash();
     FinishLesson(true);
     EXPECT_EQ(Arrivals(), 1);
-    EXPECT_EQ(RewardShown(), "1000");
+    EXPECT_TRUE(StepUntil([this] { return RewardShown() == "1000"; }));
     EXPECT_FALSE(Shown("LessonComplete")) << "the reward takes the badge's place";
     EXPECT_EQ(MainmenuManager::cash, cash + 1000);
     EXPECT_EQ(ServerCash(), cash + 1000);
@@ -78,6 +78,7 @@ TEST_F(LessonFinishTest, TheFirstLessonIsPaidByTheServerOnce) {
     prefs().DeleteKey("first_time_toutorial");
     FinishLesson(true);
     EXPECT_EQ(Arrivals(), 2);
+    EXPECT_TRUE(StepUntil([this] { return prefs().GetInt("first_time_toutorial", -1) == 0; }));
     EXPECT_EQ(RewardShown(), "");
     EXPECT_EQ(ServerCash(), cash + 1000);
     EXPECT_EQ(prefs().GetInt("first_time_toutorial", -1), 0);
@@ -96,7 +97,10 @@ TEST_F(LessonFinishTest, ARewardWithoutAGoodReplyIsNotShownAndAskedForAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->faults().Set("tutorial_reward/", c.fault);
+        const int asked = Arrivals();
         FinishLesson(true);
+        ASSERT_TRUE(StepUntil([&] { return Arrivals() > asked; }));
+        StepUntil([] { return false; }, 120);
         EXPECT_EQ(RewardShown(), "");
         EXPECT_EQ(prefs().GetInt("first_time_toutorial", -1), 1) << "still owed as far as the client knows";
         EXPECT_EQ(ServerCash(), c.serverCash);
@@ -104,8 +108,8 @@ TEST_F(LessonFinishTest, ARewardWithoutAGoodReplyIsNotShownAndAskedForAgain) {
     // The next lesson asks again and learns it was paid: nothing shown, nothing paid twice.
     server->faults().Clear("tutorial_reward/");
     FinishLesson(true);
+    EXPECT_TRUE(StepUntil([this] { return prefs().GetInt("first_time_toutorial", -1) == 0; }));
     EXPECT_EQ(RewardShown(), "");
-    EXPECT_EQ(prefs().GetInt("first_time_toutorial", -1), 0);
     EXPECT_EQ(ServerCash(), cash + 1000);
 }
 

@@ -11,6 +11,7 @@
 #include "store/Preferences.h"
 #include "ui/Text.h"
 #include "ui/UI.h"
+#include "services/fakes/FakeServices.h"
 
 namespace {
 
@@ -207,6 +208,41 @@ TEST_F(LessonRideTest, StoppieLessonEndsOnTheLandingAfterADeepStoppie) {
     ASSERT_TRUE(RideUntil(6, [] {}, [] { return BodyTrigger::finish; })) << "no landing; pitch " << Pitch();
     EXPECT_FALSE(Motorcycle_Controller::crashed);
     EXPECT_EQ(runEnds, 1);
+}
+
+
+TEST_F(LessonRideTest, TheFirstStoryRideIsTheWheelieLessonWithItsSkip) {
+    auto analytics = std::make_unique<engine::services::fakes::FakeAnalytics>();
+    auto* events = analytics.get();
+    hub().Set(std::move(analytics));
+    auto stages = [events] {
+        std::vector<int64_t> out;
+        for (const auto& e : events->events)
+            if (e.name == "TutorialStageCompleted") out.push_back(std::get<int64_t>(e.params.at(0).value));
+        return out;
+    };
+    MainmenuManager::gameMode = 10;
+    StoryModeScript::runNo = 0;
+    MainmenuManager::bikePurchaseList.push_back(ShopRecord(0));
+    MainmenuManager::storyModeBike = 0;
+    Motorcycle_Controller::tutorial_mode = -1;  // as another ride left it
+    Ride(0, "scene1");
+    EXPECT_EQ(Motorcycle_Controller::tutorial_mode, 0);
+    EXPECT_TRUE(Shown("skip_button"));
+    EXPECT_FALSE(Shown("checkpont7"));
+    EXPECT_EQ(stages(), std::vector<int64_t>{1});
+    ASSERT_TRUE(RideUntil(12, [this] { PowerBand(); }, [] { return Step_() == 2; }));
+    EXPECT_EQ(stages(), (std::vector<int64_t>{1, 2}));
+
+    Throttle(false);
+    MainmenuManager::beginerReward = false;
+    ASSERT_TRUE(engine::ui::Click("skip_button"));
+    EXPECT_TRUE(Shown("skip_loading"));
+    EXPECT_TRUE(BodyTrigger::finish);
+    EXPECT_TRUE(MainmenuManager::beginerReward) << "the skip finishes the run at once";
+    RideUntil(2.2, [] {}, [] { return false; });
+    EXPECT_EQ(StoryModeScript::runNo, 1) << "the skipped lesson counts as the first ride";
+    EXPECT_EQ(runEnds, 0) << "and only once";
 }
 
 }  // namespace

@@ -138,16 +138,17 @@ void BuildControls(Transform* hud) {
 }
 
 void BuildMessages(Transform* hud, Motorcycle_Controller* mc) {
-    auto* panel = ui::CreateImage("TuttorialPanel", hud, At({780, 150}, {0, -78}, kTop), {0.32f, 0.34f, 0.38f, 0.55f});
+    auto* panel = ui::CreateImage("TuttorialPanel", hud, At({780, 176}, {0, -84}, kTop), {0.32f, 0.34f, 0.38f, 0.55f});
     panel->cornerRadius = 18;
     panel->raycastTarget = false;
-    Label("StoppieLessonTitle", panel->transform(), {{780, 30}, {0, 52}}, "STOPPIE TRAINING", 18, {1, 1, 1, 0.7f});
+    Label("StoppieLessonTitle", panel->transform(), {{780, 30}, {0, 68}}, "STOPPIE TRAINING", 18, {1, 1, 1, 0.7f});
     panel->gameObject()->SetActive(false);
     mc->tutorialPanel = panel->gameObject();
 
     // The wheelie lesson lays the frame out around its holder (set_initial_values_tutorial).
     GameObject* holder = ui::CreateRect("TutorialMsgHolder", hud, At({400, 140}, {-160, -88}, kTop))->gameObject();
-    auto* frame = ui::CreateImage("TutorialMsgFrame", holder->transform(), {{700, 110}}, {0.04f, 0.05f, 0.08f, 0.82f});
+    auto* frame = ui::CreateImage("TutorialMsgFrame", holder->transform(), {{400, 140}}, {0.04f, 0.05f, 0.08f, 0.82f});
+    if (auto* r = frame->rect()) r->StretchToParent();
     frame->cornerRadius = 16;
     frame->raycastTarget = false;
     mc->msg_parent = frame->gameObject();
@@ -193,7 +194,7 @@ void BuildPrompts(Transform* hud, Motorcycle_Controller* mc) {
 
 void BuildPowerBand(Transform* hud, Motorcycle_Controller* mc) {
     // The lesson's seven lights stand where the ordinary five do, filling from the left.
-    GameObject* strip = ui::CreateRect("tut_updation", hud, At({300, 30}, {-124, -114}, kTopRight))->gameObject();
+    GameObject* strip = ui::CreateRect("tut_updation", hud, {{300, 30}, {-274, -129}, kTopRight, kCentre})->gameObject();
     for (int i = 0; i < 7; ++i) {
         auto* led = ui::CreateImage(fmt::format("tutLed{}", i), strip->transform(), {{28, 28}, {120.0f - 40.0f * i, 0}});
         led->sprite = mc->leds[0];
@@ -201,22 +202,23 @@ void BuildPowerBand(Transform* hud, Motorcycle_Controller* mc) {
     }
     strip->SetActive(false);
     mc->tut_updation = strip;
-    GameObject* temp = ui::CreateRect("power_band_temp", hud, At({300, 30}, {-124, -114}, kTopRight))->gameObject();
+    GameObject* temp = ui::CreateRect("power_band_temp", hud, {{300, 30}, {-274, -129}, kTopRight, kCentre})->gameObject();
     mc->power_band_temp = temp;
 
     // Beside the throttle: the frame the lights sit in during the power-band stage, its pointer
     // at the band (lights 3 to 5) and the three red lights above it.
-    auto* band = ui::CreateImage("powerband", hud, At({56, 300}, {-196, 40}, kBottomRight), {0.05f, 0.06f, 0.09f, 0.7f});
+    // Centred pivots: the lights are placed from the frame's middle.
+    auto* band = ui::CreateImage("powerband", hud, {{56, 300}, {-224, 190}, kBottomRight, kCentre}, {0.05f, 0.06f, 0.09f, 0.7f});
     band->cornerRadius = 12;
     band->raycastTarget = false;
     mc->powerband = band->gameObject();
-    auto* pointer = ui::CreateImage("powerband_indicator", hud, At({70, 126}, {-250, 135}, kBottomRight), {0.25f, 1, 0.35f, 0.35f});
+    auto* pointer = ui::CreateImage("powerband_indicator", hud, {{70, 126}, {-292, 190}, kBottomRight, kCentre}, {0.25f, 1, 0.35f, 0.35f});
     pointer->cornerRadius = 10;
     pointer->raycastTarget = false;
     Label("Band", pointer->transform(), {{70, 126}}, "POWER\nBAND", 13, kWhite);
     pointer->gameObject()->AddComponent<BlinkAnimation>();
     mc->powerband_indicator = pointer->gameObject();
-    GameObject* reds = ui::CreateRect("powerband_red_leds", hud, At({56, 130}, {-196, 350}, kBottomRight))->gameObject();
+    GameObject* reds = ui::CreateRect("powerband_red_leds", hud, {{56, 130}, {-224, 410}, kBottomRight, kCentre})->gameObject();
     for (int i = 0; i < 3; ++i) {
         auto* red = ui::CreateImage(fmt::format("redLed{}", i), reds->transform(), {{35, 35}, {0, -40.0f + 40.0f * i}}, kRed);
         red->cornerRadius = 17;
@@ -233,7 +235,8 @@ void BuildSkip(Transform* hud, GamePlayManager* gpm, Motorcycle_Controller* mc) 
     skip->onClick.AddCall(mc, "skip_button_pressed");
     skip->gameObject()->SetActive(false);
     mc->skip_button = skip->gameObject();
-    GameObject* cover = ui::CreateStretched("skip_loading", hud)->gameObject();
+    // Beside MainUI, which the finish hides.
+    GameObject* cover = ui::CreateStretched("skip_loading", hud->parent() ? hud->parent() : hud)->gameObject();
     cover->AddComponent<ui::Image>()->color = {0, 0, 0, 0.75f};
     Label("LoadingText", cover->transform(), {{600, 80}}, "LOADING...", 40);
     cover->SetActive(false);

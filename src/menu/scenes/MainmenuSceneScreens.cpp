@@ -139,10 +139,7 @@ void BuildSeries(MenuBuild& b) {
 
 void BuildSimpleScreens(MenuBuild& b) {
     MainmenuManager* m = b.m;
-    GameObject* tricks = ScreenCanvas("trickCanvas", 10, LocKey("tricks_title"));
-    m->trickCanvas = tricks;
-    ScreenBack(tricks, m);
-    ComingSoon(tricks->transform(), {{800, 200}, {0, 0}});
+    BuildTrickCatalogue(b);
 
     GameObject* profile = ScreenCanvas("profilePanel", 10, LocKey("profile_title"));
     m->profilePanel = profile;

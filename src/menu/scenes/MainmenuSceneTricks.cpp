@@ -57,9 +57,9 @@ constexpr int kStageLayer = 5;
 constexpr Color kLocked{0.36f, 0.39f, 0.47f, 1};
 // The demo bike's size on the stage: small enough to stand whole in front of the camera.
 constexpr float kDemoScale = 0.1f;
-// Where the rear wheel sits from the stage's pivot, in the bike's own frame: up in a wheelie it
-// stands right of the list and below the middle of the view.
-constexpr Vector3 kRearWheelAt{-0.16f, 0.117f, 0};
+// Where the rear wheel sits from the stage's pivot, in the bike's own frame: chosen so the bike
+// stands right of the list and clear of the buttons both level and up in a wheelie.
+constexpr Vector3 kRearWheelAt{-0.169f, 0.043f, 0};
 
 // A small square picture drawn by a rule over its pixels (inside: 0..1 coordinates, y down).
 render::Sprite Icon(const std::string& name, Color c, bool (*inside)(float, float)) {
@@ -130,7 +130,7 @@ void BuildStageWall() {
 // The three views: beside the rider, from ahead of the front wheel and from behind and above.
 // Each looks a little left of the bike, which puts it right of the list.
 void BuildPreviewCameras(GameObject* camParent, Transform* bike) {
-    const Vector3 middle{-0.14f, 0.01f, 0};  // of the bike up in a wheelie, from the stage's pivot
+    const Vector3 middle{-0.078f, -0.031f, 0};  // of the bike up in a wheelie, from the stage's pivot
     struct View {
         Vector3 from, look;
     };
@@ -217,7 +217,7 @@ void BuildTrickCatalogue(MenuBuild& b) {
         });
     }
 
-    auto* badge = ui::CreateImage("ComboBadge", s, {{96, 96}, {-155, -255}, {1, 1}, {0.5f, 0.5f}});
+    auto* badge = ui::CreateImage("ComboBadge", s, TL(668, 428, 96, 96));
     badge->cornerRadius = 48;
     badge->raycastTarget = false;
     badge->sprite = demo->comboImgs.back();

@@ -10,6 +10,7 @@ void RegisterAccountEndpoints(Routes& routes);  // AccountEndpoints.cpp: sign-in
 void RegisterRideEndpoints(Routes& routes);     // RideEndpoints.cpp: ride results, bike wear, bike hand-out
 void RegisterBonusEndpoints(Routes& routes);    // BonusEndpoints.cpp: "dailybonus/"
 void RegisterRecordedRideEndpoints(Routes& routes);  // RecordedRideEndpoints.cpp: ride uploads and downloads
+void RegisterStoreEndpoints(Routes& routes);    // StoreEndpoints.cpp: store purchase records
 // Test-only switches outside the game's base path; registered only with --test-controls.
 void RegisterTestControls(httplib::Server& http, ServerContext& context);
 // The development recorders' routes under kDevPath; registered only with --dev-routes.

@@ -21,6 +21,7 @@ GameServer::GameServer(Options options)
     RegisterRideEndpoints(routes);
     RegisterBonusEndpoints(routes);
     RegisterRecordedRideEndpoints(routes);
+    RegisterStoreEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
     if (options_.devRoutes) RegisterDevRoutes(*http_);
 

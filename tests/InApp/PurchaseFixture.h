@@ -11,6 +11,12 @@
 #include "server/AccountTestHelpers.h"
 #include "services/fakes/FakeServices.h"
 
+// What the server holds for the player.
+struct ServerState {
+    std::int64_t cash = 0, coupons = 0, adsRemoved = 0, subscribed = 0, bikes = 0, records = 0;
+    bool operator==(const ServerState&) const = default;
+};
+
 class PurchaseTest : public OnlineGameTest {
 protected:
     using MM = MainmenuManager;
@@ -77,11 +83,6 @@ protected:
         return std::count(store->confirmed.begin(), store->confirmed.end(), tx) > 0;
     }
 
-    // What the server holds for the player.
-    struct ServerState {
-        std::int64_t cash = 0, coupons = 0, adsRemoved = 0, subscribed = 0, bikes = 0, records = 0;
-        bool operator==(const ServerState&) const = default;
-    };
     ServerState OnServer() {
         return Db([this](gameserver::Sql& sql) {
             ServerState s;

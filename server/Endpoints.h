@@ -10,6 +10,9 @@ void RegisterAccountEndpoints(Routes& routes);  // AccountEndpoints.cpp: sign-in
 void RegisterRideEndpoints(Routes& routes);     // RideEndpoints.cpp: ride results, bike wear, bike hand-out
 void RegisterBonusEndpoints(Routes& routes);    // BonusEndpoints.cpp: "dailybonus/"
 void RegisterRecordedRideEndpoints(Routes& routes);  // RecordedRideEndpoints.cpp: ride uploads and downloads
+void RegisterPromoEndpoints(Routes& routes);  // PromoEndpoints.cpp: push tokens, promo codes
+// The promo codes' pictures under /images/promo/ (PromoEndpoints.cpp).
+void RegisterPromoPictures(httplib::Server& http, Database& db);
 void RegisterStoreEndpoints(Routes& routes);    // StoreEndpoints.cpp: store purchase records
 // Test-only switches outside the game's base path; registered only with --test-controls.
 void RegisterTestControls(httplib::Server& http, ServerContext& context);

@@ -21,6 +21,8 @@ GameServer::GameServer(Options options)
     RegisterRideEndpoints(routes);
     RegisterBonusEndpoints(routes);
     RegisterRecordedRideEndpoints(routes);
+    RegisterPromoEndpoints(routes);
+    RegisterPromoPictures(*http_, db_);
     RegisterStoreEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
     if (options_.devRoutes) RegisterDevRoutes(*http_);

@@ -135,11 +135,12 @@ void RegisterRideEndpoints(Routes& routes) {
                         return Reply::Result("fields wrong");
                     if (std::find(std::begin(kScoreModes), std::end(kScoreModes), *mode) == std::end(kScoreModes))
                         return Reply::Result("wrong game mode");
-                    // The stoppie result and the score result send their fields in different orders.
+                    // The stoppie, crash-test and score results send their fields in different orders.
                     const bool ordered =
-                        *mode == 12 ? InOrder(call, {"gyrovalue", "longeststoppie", "rentedbikecoupon", "score", "gamemode",
-                                                     "hashid", "isSubscribed"})
-                                    : InOrder(call, {"rentedbikecoupon", "score", "isSubscribed", "gamemode", "hashid"});
+                        *mode == 12   ? InOrder(call, {"gyrovalue", "longeststoppie", "rentedbikecoupon", "score", "gamemode",
+                                                       "hashid", "isSubscribed"})
+                        : *mode == 13 ? InOrder(call, {"rentedbikecoupon", "score", "gamemode", "hashid", "version", "isSubscribed"})
+                                      : InOrder(call, {"rentedbikecoupon", "score", "isSubscribed", "gamemode", "hashid"});
                     if (!ordered) return Reply::Result("fields wrong");
                     const std::int64_t id = *call.account;
                     std::int64_t cash = Profile(sql, id, "cash");

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "net/ReachabilityProbe.h"
 #include "input/Input.h"
 #include "input/InputScript.h"
+#include "menu/MainmenuManager.h"
 #include "menu/SceneList.h"
 #include "menu/StartUp.h"
 #include "render/Window.h"
@@ -35,6 +37,7 @@ struct Options {
     bool headless = false;
     int frames = -1;  // -1: until quit
     std::string scene;
+    std::optional<int> gameMode;  // the ride's game mode for a scene opened by --scene
     std::string settingsPath;
     std::string dataDir;
     bool openLinks = false;
@@ -127,6 +130,7 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", opt.headless, "run without a window, with a fixed 60 Hz clock");
     app.add_option("--frames", opt.frames, "stop after this many frames");
     app.add_option("--scene", opt.scene, "open this scene first instead of the boot scene");
+    app.add_option("--game-mode", opt.gameMode, "with --scene: ride it in this game mode (13: the crash test)");
     app.add_option("--settings", opt.settingsPath, "the settings file (else $KESTRINE_SETTINGS, else ~/.config/kestrine/settings.json)");
     app.add_option("--data-dir", opt.dataDir, "where the game keeps its files (default $XDG_DATA_HOME/kestrine)");
     app.add_flag("--open-links", opt.openLinks, "hand links and mail to xdg-open (otherwise they are only logged)");
@@ -179,6 +183,7 @@ int main(int argc, char** argv) {
             engine::log::Error("no scene named '{}'", opt.scene);
             return 2;
         }
+        if (opt.gameMode) MainmenuManager::gameMode = *opt.gameMode;
         engine::SceneManager::LoadScene(opt.scene);
     } else {
         engine::SceneManager::LoadScene(0);

@@ -116,7 +116,10 @@ void BodyTrigger::finishFunc() {
     BgMusicController::AdvanceTrack();
     timerStop = false;
     finish = true;
-    if (finishUI) {
+    // The crash test's result panel is its finish screen: it opens once the rider lies still and
+    // needs the controls still shown to know it has not opened yet.
+    const bool crashTest = MainmenuManager::gameMode == 2 || MainmenuManager::gameMode == 13;
+    if (finishUI && !crashTest) {
         if (MainmenuManager::gameMode != 15) finishUI->SetActive(true);
         if (engine::Transform* parent = finishUI->transform()->parent())
             if (engine::Transform* mainUi = parent->Find("MainUI")) mainUi->gameObject()->SetActive(false);

@@ -59,9 +59,9 @@ void Motorcycle_Controller::EvaluateFinish() {
     const bool series = SeriesMode(mode);
     const bool scored = mode == 10 || mode == 11 || mode == 15;
     if (!series && mode != 12 && !scored && mode > 9) {
-        // These modes judge themselves. The crash test and the events do not yet: until their
-        // scoring is in, nothing would release the player from the finish screen.
-        if (mode == 13 || mode == 100 || mode == 101) MainmenuManager::continueStory = true;
+        // These modes judge themselves (the crash test through its result panel). The events do
+        // not yet: until their scoring is in, nothing would release the player from the finish screen.
+        if (mode == 100 || mode == 101) MainmenuManager::continueStory = true;
         return;
     }
 

@@ -58,6 +58,11 @@ SeriesResult ChopperSeries(const ChopperInput& in);
 // A longest stoppie above this is not believed.
 constexpr int kMaxValidStoppie = 580;
 
+// The crash test pays this much cash per crash point; its upload is signed as a story result
+// with the crash points for the score.
+constexpr int kCashPerCrashPoint = 7;
+inline int CrashTestReward(int crashPoints) { return crashPoints * kCashPerCrashPoint; }
+
 // Signature inputs (the key is the request-signing key; numbers in decimal, no separators).
 std::string StorySignature(int cashForSend, int score, int gameMode, const std::string& key, int rentedBikeCoupon);
 std::string StoppieSignature(int cashForSend, int longStoppie, int gameMode, const std::string& key,

@@ -71,6 +71,21 @@ TEST_F(RideEndpointsTest, SubscriberRewardAndChallengerWin) {
     EXPECT_EQ(body["ChallengeCompletedNew"], "1");
 }
 
+TEST_F(RideEndpointsTest, CrashTestPaysSevenPerPointInItsOwnFieldOrder) {
+    int cash = Cash();
+    // 12 crash points: the reward 84 is in the signed cash.
+    std::string sig = Md5Hex(std::to_string(cash + 84 + 12 + 13) + server.signingKey() + "0");
+    Fields crash{{"rentedbikecoupon", "0"}, {"score", "12"}, {"gamemode", "13"}, {"hashid", sig}, {"version", "69"}, {"isSubscribed", "0"}};
+    Fields scoreOrder{{"rentedbikecoupon", "0"}, {"score", "12"}, {"isSubscribed", "0"}, {"gamemode", "13"}, {"hashid", sig}, {"version", "69"}};
+    EXPECT_EQ(ResultOf(Post("scoreupdate_v2/", scoreOrder)), "fields wrong") << "the crash test sends isSubscribed last";
+    auto res = Post("scoreupdate_v2/", crash);
+    auto body = Body(res);
+    ASSERT_EQ(ResultOf(res), "success") << body.dump();
+    EXPECT_EQ(body["Cash"], std::to_string(cash + 84));
+    EXPECT_EQ(body["ChallengeCompletedNew"], "1");
+    EXPECT_TRUE(body.contains("Run") && body.contains("Coupon"));
+}
+
 TEST_F(RideEndpointsTest, SeriesWinOwesAndHandsOutTheRewardBikeOnce) {
     EXPECT_EQ(ResultOf(Post("bikebuy/", {{"shopbikeindex", "19"}})), "not for sale") << "series not reached";
     SetProfile("challenge_series = 2");

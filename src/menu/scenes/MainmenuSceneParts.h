@@ -27,6 +27,14 @@ void BuildScreens(MenuBuild& b);
 void BuildPopups(MenuBuild& b);
 // The story map panel (storyProgressPanel) on the main canvas.
 void BuildStoryMap(MenuBuild& b, engine::Transform* canvas);
+// The profile screen's content: name, career page and display-name editor.
+void BuildProfileScreen(MenuBuild& b, engine::GameObject* profile);
+// The rating prompt (stars, submit, not now, feedback), hidden.
+engine::GameObject* BuildRatePrompt(MenuBuild& b, engine::Transform* parent);
+// The other game's advert with its download control, hidden.
+void BuildMoreGamesAdvert(MenuBuild& b, engine::Transform* parent);
+// The picture of a redeemed promo code, hidden.
+void BuildPromoPicture(MenuBuild& b, engine::Transform* parent);
 // The item-unlocked notice the start-up shows.
 void BuildUnlockNotice(MenuBuild& b);
 

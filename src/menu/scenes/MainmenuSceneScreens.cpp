@@ -148,9 +148,7 @@ void BuildSimpleScreens(MenuBuild& b) {
     GameObject* profile = ScreenCanvas("profilePanel", 10, LocKey("profile_title"));
     m->profilePanel = profile;
     ScreenBack(profile, m);
-    GameObject* career = PanelCard("careerPanel", profile->transform(), TL(60, 130, 760, 520), LocKey("career_title"), true);
-    m->careerPanel = career;
-    ComingSoon(career->transform(), TL(32, 120, 696, 200));
+    BuildProfileScreen(b, profile);
     KeyButton("ProfileRegisterButton", profile->transform(), TR(60, 470, 320, 70), LocKey("profile_register"),
               Theme::accent, m, "ShowRegPanle");
     auto* erase = KeyButton("deleteUserButton", profile->transform(), TR(60, 560, 320, 70), LocKey("profile_delete"),
@@ -336,7 +334,12 @@ void BuildAccountPopups(MenuBuild& b, Transform* parent) {
         if (regHandle) regHandle->SetActive(false);
     });
 
-    m->updationlink = OkPopup(parent, "updationlink", LocKey("popup_update"), LocKey("popup_update_msg"));
+    GameObject* update = Popup("updationlink", parent, LocKey("popup_update"), LocKey("popup_update_msg"));
+    m->updationlink = update;
+    KeyButton("UpdateNowButton", update->transform()->Find("Box"), {{240, 64}, {-130, 48}, {0.5f, 0}, {0.5f, 0.5f}},
+              LocKey("popup_update_now"), Theme::good, m, "UpdationLinkClicked");
+    HideButton("UpdateLaterButton", update->transform()->Find("Box"), {{240, 64}, {130, 48}, {0.5f, 0}, {0.5f, 0.5f}},
+               update, LocKey("popup_close"));
     m->congratsMsg = OkPopup(parent, "congratsMsg", LocKey("store_congrats"), LocKey("store_congrats_bike"));
     GameObject* bundle = OkPopup(parent, "bundlePackOffer", LocKey("popup_bundle"), LocKey("popup_bundle_msg"));
     m->bundlePackOffer = bundle;
@@ -366,7 +369,9 @@ void BuildRidePopups(MenuBuild& b, Transform* parent) {
     m->easyLevelOverWarning = OkPopup(parent, "easyLevelOverWarning", LocKey("popup_harder"), LocKey("popup_harder_msg"));
     m->quadWin = OkPopup(parent, "quadWin", LocKey("popup_prize"), LocKey("popup_prize_quad"));
     m->ve1vWin = OkPopup(parent, "ve1vWin", LocKey("popup_prize"), LocKey("popup_prize_ve1v"));
-    m->rateUs = OkPopup(parent, "rateUs", LocKey("popup_rate"), LocKey("popup_rate_msg"));
+    m->rateUs = BuildRatePrompt(b, parent);
+    BuildMoreGamesAdvert(b, parent);
+    BuildPromoPicture(b, parent);
     m->unlockBikeImages = {Handle<GameObject>(OkPopup(parent, "unlockBikeVudi", LocKey("popup_new_bike"), LocKey("popup_new_bike_vudi"))),
                            Handle<GameObject>(OkPopup(parent, "unlockBikeAr", LocKey("popup_new_bike"), LocKey("popup_new_bike_ar")))};
     GameObject* unlocked = OkPopup(parent, "unlockNewUIPanel", LocKey("popup_unlocked"), nullptr);

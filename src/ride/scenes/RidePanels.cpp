@@ -5,6 +5,7 @@
 #include "InApp/RewardAdUnit.h"
 #include "Localisation/TextLocaliserUI.h"
 #include "bike/Motorcycle_Controller.h"
+#include "ride/CrashChallengerScript.h"
 #include "ride/GamePlayManager.h"
 #include "ride/TimerScript.h"
 #include "ui/Button.h"
@@ -147,9 +148,6 @@ void BuildHudParts(Transform* hud, GamePlayManager* gpm, Motorcycle_Controller* 
     gpm->do_the_best_crash_msg = Label("do_the_best_crash_msg", hud, {{700, 60}, {0, 120}}, "DO YOUR BEST CRASH!", 40, kOrange, true)
                                      ->gameObject();
     gpm->do_the_best_crash_msg->SetActive(false);
-    GameObject* crashObj = Group("crashChallengeObj", hud, At({300, 40}, {24, -112}, kTopLeft), false);
-    ui::CreateText("CrashPointsText", crashObj->transform(), {{300, 40}}, "CRASH POINTS 0", 22, kWhite, ui::TextAnchor::MiddleLeft);
-    gpm->crashChallengeObj = crashObj;
 
     // The two-page lesson panel.
     GameObject* tut = Dimmer("tutorial", hud, 0.45f);
@@ -276,6 +274,36 @@ void BuildFinish(Transform* canvas, GamePlayManager* gpm, Motorcycle_Controller*
     pf->SetActive(false);
 }
 
+// The crash-test object: beside the controls (not under them, since the result hides them), with
+// the result panel that the crash-test script opens once the rider lies still. Its continue
+// control leaves the ride as the finish panel's does.
+void BuildCrashTest(Transform* canvas, Transform* hud, GamePlayManager* gpm, Motorcycle_Controller* mc) {
+    GameObject* crashObj = ui::CreateStretched("crashChallengeObj", canvas)->gameObject();
+    crashObj->SetActive(false);
+    Label("CrashTestLabel", crashObj->transform(), At({300, 36}, {0, -50}, kTop), "CRASH TEST", 24, kOrange, true);
+    auto* script = crashObj->AddComponent<CrashChallengerScript>();
+    script->mainUi = hud->gameObject();
+    gpm->crashChallengeObj = crashObj;
+
+    // High on the screen, so the wreck stays in sight below it.
+    GameObject* result = Dimmer("CrashResultPanel", crashObj->transform(), 0.15f);
+    Transform* card = Card("CrashResultCard", result->transform(), At({560, 300}, {0, -24}, kTop))->transform();
+    Label("CrashResultTitle", card, {{500, 56}, {0, 110}}, "CRASH TEST OVER", 40, kGold, true);
+    // The score text sits straight under the result panel: the script opens its parent.
+    ui::CreateText("CrashPointsLabel", card, {{260, 40}, {-120, 45}}, "CRASH POINTS", 26, kDim, ui::TextAnchor::MiddleLeft);
+    auto* score = Label("CrashScoreText", result->transform(), At({200, 56}, {130, -101}, kTop), "0", 44, kWhite, true);
+    GameObject* rewardRow = Group("CrashRewardRow", card, {{500, 50}, {0, -15}});
+    ui::CreateText("CrashRewardLabel", rewardRow->transform(), {{240, 50}, {-130, 0}}, "REWARD", 28, kGold, ui::TextAnchor::MiddleLeft)
+        ->bold = true;
+    auto* reward = Label("CrashRewardText", rewardRow->transform(), {{300, 50}, {110, 0}}, "$0", 36, kGold, true);
+    auto* cont = ButtonTo("CrashContinue", card, {{240, 68}, {0, -100}}, "CONTINUE", kGreen, gpm, "ContinueStory");
+    cont->onClick.AddCall(mc, "ContinueAfterFinish");
+    cont->onClick.AddCall(script, "ContinueAfterFinish");
+    script->scoreText = score;
+    script->rewardText = reward;
+    result->SetActive(false);
+}
+
 void BuildOverlays(Transform* canvas, GamePlayManager* gpm) {
     GameObject* confirm = Dimmer("ConfirmWindow", canvas, 0.5f);
     Transform* card = Card("ConfirmCard", confirm->transform(), {{640, 280}})->transform();
@@ -326,6 +354,7 @@ void Build(Transform* canvas, Transform* hud, GamePlayManager* gpm, Motorcycle_C
     BuildHudParts(hud, gpm, mc);
     BuildPause(canvas, gpm);
     BuildFinish(canvas, gpm, mc);
+    BuildCrashTest(canvas, hud, gpm, mc);
     BuildOverlays(canvas, gpm);
     BuildWatchCanvases(gpm);
 }

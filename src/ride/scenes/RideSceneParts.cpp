@@ -14,6 +14,7 @@
 #include "bike/Motorcycle_Controller.h"
 #include "bike/SparkController.h"
 #include "menu/ChildLookup.h"
+#include "menu/MainmenuManager.h"
 #include "physics/PrimitiveColliders.h"
 #include "record/ReadRecorder.h"
 #include "record/RecordJson.h"
@@ -23,6 +24,7 @@
 #include "render/ShapeRenderer.h"
 #include "ride/GamePlayManager.h"
 #include "ride/StoryModeScript.h"
+#include "ride/scenes/CrashTestScenery.h"
 #include "ride/scenes/RideCameras.h"
 #include "ride/scenes/RideHud.h"
 #include "ride/scenes/RidePanels.h"
@@ -117,12 +119,14 @@ Built Build(const TrackData& track, bool chooseBike) {
 
     // The models stand at the start line, so a model's own x is the distance ridden from it.
     auto* loder = GameObject::Create("LoderClass")->AddComponent<LoderClass>();
+    const bool crashTest = CrashTestScenery::Wanted(MainmenuManager::gameMode);
     auto* bikes = GameObject::Create("Bikes");
     bikes->transform()->SetPosition({track.startX, 0, 0});
     loder->bikeList = BikeModelLoader::LoadAll(bikes->transform());
     for (size_t t = 0; t < loder->bikeList.size(); ++t) {
         GameObject* m = loder->bikeList[t];
         AddRideParts(m);
+        if (crashTest) CrashTestScenery::AddCrashParts(m);
         ReplayPanels::WireRecorders(m, replayPanels);
         EngineSoundPacks::Get().AddTo(m, static_cast<int>(t));
         if (m) m->SetActive(false);

@@ -8,7 +8,7 @@ namespace gameserver {
 void RegisterTimeEndpoints(Routes& routes);     // TimeEndpoints.cpp: "time_now/"
 void RegisterAccountEndpoints(Routes& routes);  // AccountEndpoints.cpp: sign-in family, names, devices
 void RegisterRideEndpoints(Routes& routes);     // RideEndpoints.cpp: ride results, bike wear, bike hand-out
-void RegisterBonusEndpoints(Routes& routes);    // BonusEndpoints.cpp: "dailybonus/"
+void RegisterBonusEndpoints(Routes& routes);    // BonusEndpoints.cpp: "dailybonus/", "tutorial_reward/"
 void RegisterRecordedRideEndpoints(Routes& routes);  // RecordedRideEndpoints.cpp: ride uploads and downloads
 void RegisterPromoEndpoints(Routes& routes);  // PromoEndpoints.cpp: push tokens, promo codes
 // The promo codes' pictures under /images/promo/ (PromoEndpoints.cpp).

@@ -114,7 +114,13 @@ const std::vector<std::string_view>& SchemaSteps() {
         INSERT INTO promo_codes VALUES ('WELCOME', 500, 5, 'welcome', 16750848),
                                        ('COUPONS10', 0, 10, 'coupons', 3050327);
         )sql",
-        // 7: store purchases, one row per store transaction, so a purchase delivered again is
+        // 7: the accounts paid the first lesson's reward.
+        R"sql(
+        CREATE TABLE lesson_rewards (
+            account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE
+        );
+        )sql",
+        // 8: store purchases, one row per store transaction, so a purchase delivered again is
         // answered with its first reply and granted once.
         R"sql(
         CREATE TABLE store_purchases (

@@ -28,6 +28,10 @@ void analytics_manager::BundleShown() { engine::services::Services::Get().analyt
 
 void analytics_manager::PlayerLevelComplete() { engine::services::Services::Get().analytics().LogEvent("PlayerLevelComplete"); }
 
+void analytics_manager::TutorialStageCompleted(int stage) {
+    engine::services::Services::Get().analytics().LogEvent("TutorialStageCompleted", {{"stage", int64_t{stage}}});
+}
+
 void analytics_manager::ChallengerComplete() { engine::services::Services::Get().analytics().LogEvent("ChallengerComplete"); }
 
 void analytics_manager::SaveRideDataFn(const std::string& JsonArray) {

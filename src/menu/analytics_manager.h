@@ -31,6 +31,8 @@ public:
     // Ride results: a story level done, a challenge won.
     static void PlayerLevelComplete();
     static void ChallengerComplete();
+    // A stage of the first ride's lesson passed (1 to 4).
+    static void TutorialStageCompleted(int stage);
 
     // Menu visits; reported once the analytics events are in.
     void HowToPlayVisited(const std::string& /*what*/) {}

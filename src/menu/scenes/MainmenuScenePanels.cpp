@@ -274,8 +274,9 @@ void BuildTutorialPanel(MenuBuild& b, Transform* canvas) {
              ui::TextAnchor::MiddleLeft, false);
     KeyButton("WheelieTutorialButton", p, TL(32, 180, 476, 96), LocKey("tutorial_wheelie"), Theme::accent, m,
               "Tutorial", 0);
+    // The stoppie lesson starts at its own first step.
     KeyButton("StoppieTutorialButton", p, TL(32, 292, 476, 96), LocKey("tutorial_stoppie"), Theme::blue, m, "Tutorial",
-              1);
+              6);
     FinishPanel(panel);
 }
 

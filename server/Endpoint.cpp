@@ -194,7 +194,8 @@ Reply Routes::Process(ServerContext& context, const Endpoint& endpoint, const ht
 
     if (!endpoint.signatureField.empty()) {
         const std::string* given = call.Find(endpoint.signatureField);
-        std::string expected = Md5Hex(endpoint.signedText(call) + context.signingKey);
+        std::string expected = endpoint.signedTextWithKey ? Md5Hex(endpoint.signedTextWithKey(call, context.signingKey))
+                                                          : Md5Hex(endpoint.signedText(call) + context.signingKey);
         if (!given || !ConstantTimeEquals(Lower(*given), expected)) {
             Log()->warn("{}: signature does not match", endpoint.path);
             return Reply::Result("hash mismatch");

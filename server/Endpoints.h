@@ -14,6 +14,7 @@ void RegisterGarageEndpoints(Routes& routes);        // GarageEndpoints.cpp: bik
 void RegisterPromoEndpoints(Routes& routes);  // PromoEndpoints.cpp: push tokens, promo codes
 // The promo codes' pictures under /images/promo/ (PromoEndpoints.cpp).
 void RegisterPromoPictures(httplib::Server& http, Database& db);
+void RegisterStoreEndpoints(Routes& routes);    // StoreEndpoints.cpp: store purchase records
 // Test-only switches outside the game's base path; registered only with --test-controls.
 void RegisterTestControls(httplib::Server& http, ServerContext& context);
 // The development recorders' routes under kDevPath; registered only with --dev-routes.

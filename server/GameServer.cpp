@@ -24,6 +24,7 @@ GameServer::GameServer(Options options)
     RegisterGarageEndpoints(routes);
     RegisterPromoEndpoints(routes);
     RegisterPromoPictures(*http_, db_);
+    RegisterStoreEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
     if (options_.devRoutes) RegisterDevRoutes(*http_);
 

@@ -120,6 +120,18 @@ const std::vector<std::string_view>& SchemaSteps() {
             account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE
         );
         )sql",
+        // 8: store purchases, one row per store transaction, so a purchase delivered again is
+        // answered with its first reply and granted once.
+        R"sql(
+        CREATE TABLE store_purchases (
+            transaction_id TEXT PRIMARY KEY,
+            account_id     INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            product_id     TEXT NOT NULL,
+            reply          TEXT NOT NULL,          -- the reply that recorded it, as JSON
+            recorded_at    TEXT NOT NULL
+        );
+        CREATE INDEX store_purchases_by_account ON store_purchases(account_id, product_id);
+        )sql",
     };
     return steps;
 }

@@ -297,6 +297,7 @@ public:
     Obj upButton, downButton;
     Obj tournamentPrize, tournament_rewards;
     Obj bike_chopper_buy, bike_chopper_buy_off;
+    Obj congratsMsg;  // the congratulation after a bike bought in the store
     engine::Handle<engine::ui::Slider> gyroLevel;
     engine::Handle<MenuUIEffect> menuEffect;
     engine::Handle<engine::audio::AudioSource> button_audio, start_button_audio;

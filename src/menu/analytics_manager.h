@@ -22,6 +22,9 @@ public:
     // Resends the rides an earlier run kept but could not hand over.
     void Start() override;
 
+    // A store purchase was recorded; the bundle was bought with cash.
+    static void InappComplete(const std::string& item);
+    static void BundlePackUsingCoins();
     // The bundle offer was shown to the player.
     void BundleShown();
 

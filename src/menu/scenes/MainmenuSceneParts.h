@@ -23,6 +23,8 @@ inline engine::ui::Place TR(float x, float y, float w, float h) { return {{w, h}
 void BuildMainCanvas(MenuBuild& b);
 // The full-screen screens: challenge menu, series, tricks, profile, tournament, events, store.
 void BuildScreens(MenuBuild& b);
+// The trick catalogue (trickCanvas) with its demo bike on the preview stage.
+void BuildTrickCatalogue(MenuBuild& b);
 // Popups, the quit question, the tips box and the waiting overlays.
 void BuildPopups(MenuBuild& b);
 // The story map panel (storyProgressPanel) on the main canvas.

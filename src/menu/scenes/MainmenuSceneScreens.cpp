@@ -1,5 +1,6 @@
 // The menu's full-screen screens (challenge menu, the two series, tricks, profile, tournament,
 // live events, store) and its popups, quit question, tips box and waiting overlays.
+#include "InApp/scenes/StorePanel.h"
 #include "Localisation/LocalisationSystem.h"
 #include "menu/MenuUIEffect.h"
 #include "menu/SmallMenuComponents.h"
@@ -139,10 +140,7 @@ void BuildSeries(MenuBuild& b) {
 
 void BuildSimpleScreens(MenuBuild& b) {
     MainmenuManager* m = b.m;
-    GameObject* tricks = ScreenCanvas("trickCanvas", 10, LocKey("tricks_title"));
-    m->trickCanvas = tricks;
-    ScreenBack(tricks, m);
-    ComingSoon(tricks->transform(), {{800, 200}, {0, 0}});
+    BuildTrickCatalogue(b);
 
     GameObject* profile = ScreenCanvas("profilePanel", 10, LocKey("profile_title"));
     m->profilePanel = profile;
@@ -214,7 +212,7 @@ void BuildSimpleScreens(MenuBuild& b) {
     HideButton("StoreCloseButton", store->transform(), TR(40, 38, 64, 54), store);
     auto* page = ui::CreateStretched("inAppPage", store->transform())->gameObject();
     m->inAppPage = page;
-    ComingSoon(page->transform(), {{800, 200}, {0, 0}});
+    storescene::BuildStore(m, store, page->transform());
 }
 
 GameObject* OkPopup(Transform* parent, const std::string& name, const char* titleKey, const char* messageKey) {
@@ -339,6 +337,7 @@ void BuildAccountPopups(MenuBuild& b, Transform* parent) {
               LocKey("popup_update_now"), Theme::good, m, "UpdationLinkClicked");
     HideButton("UpdateLaterButton", update->transform()->Find("Box"), {{240, 64}, {130, 48}, {0.5f, 0}, {0.5f, 0.5f}},
                update, LocKey("popup_close"));
+    m->congratsMsg = OkPopup(parent, "congratsMsg", LocKey("store_congrats"), LocKey("store_congrats_bike"));
     GameObject* bundle = OkPopup(parent, "bundlePackOffer", LocKey("popup_bundle"), LocKey("popup_bundle_msg"));
     m->bundlePackOffer = bundle;
     m->daysLeftInBundle = PlainLabel("daysLeftInBundle", bundle->transform()->Find("Box"), {{300, 36}, {0, -60}}, "", 22,

@@ -15,6 +15,7 @@ void RegisterPromoEndpoints(Routes& routes);  // PromoEndpoints.cpp: push tokens
 // The promo codes' pictures under /images/promo/ (PromoEndpoints.cpp).
 void RegisterPromoPictures(httplib::Server& http, Database& db);
 void RegisterStoreEndpoints(Routes& routes);    // StoreEndpoints.cpp: store purchase records
+void RegisterServiceEndpoints(Routes& routes);  // ServiceEndpoints.cpp: bike service, helmet inventory
 // Test-only switches outside the game's base path; registered only with --test-controls.
 void RegisterTestControls(httplib::Server& http, ServerContext& context);
 // The development recorders' routes under kDevPath; registered only with --dev-routes.

@@ -25,6 +25,7 @@ GameServer::GameServer(Options options)
     RegisterPromoEndpoints(routes);
     RegisterPromoPictures(*http_, db_);
     RegisterStoreEndpoints(routes);
+    RegisterServiceEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
     if (options_.devRoutes) RegisterDevRoutes(*http_);
 

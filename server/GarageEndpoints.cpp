@@ -2,7 +2,8 @@
 // parts and wraps, a form for colours) and a piece of rider gear ("ridermodification/").
 //
 // The server trusts only the column, the bike and the new value: the column must be one the
-// garage sells in that shape, the price comes from the server's own table, the previous value
+// garage sells in that shape (or a tournament helmet the inventory holds, worn for nothing), the
+// price comes from the server's own table, the previous value
 // and the wear rate come from the stored record, and a change to what is already installed is
 // answered with success without a charge.
 #include <charconv>
@@ -10,6 +11,7 @@
 
 #include "server/Endpoints.h"
 #include "server/GaragePrices.h"
+#include "server/Inventory.h"
 #include "server/OwnedBikes.h"
 #include "server/ServerLog.h"
 
@@ -188,9 +190,15 @@ Reply RiderChange(Call& call, Sql& sql) {
     for (const auto& r : kRiderColumns)
         if (column == r.column) rider = &r;
     if (!rider || !value) return Reply::Result("fields wrong");
-    auto price = garage::RiderPrice(column, static_cast<int>(*value));
-    if (!price) return Reply::Result("not for sale");
     const std::int64_t id = *call.account;
+    // The tournament helmets are worn, never bought: only while the inventory holds one.
+    const std::string special = column == "HelmetNo" ? inventory::HelmetName(*value) : std::string();
+    auto price = special.empty() ? garage::RiderPrice(column, static_cast<int>(*value)) : std::optional<int>(0);
+    if (!price) return Reply::Result("not for sale");
+    if (!special.empty() && inventory::Stock(sql, id, special) <= 0) {
+        Log()->info("account {}: helmet {} is not in the inventory", id, *value);
+        return Reply::Result("not owned");
+    }
     auto stmt = sql.Query(std::string("SELECT ") + rider->profile + " FROM profiles WHERE account_id = ?1", id);
     const std::int64_t worn = stmt.Step() ? stmt.Int(0) : 0;
     std::int64_t cash = Cash(sql, id);

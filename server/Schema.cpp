@@ -132,6 +132,23 @@ const std::vector<std::string_view>& SchemaSteps() {
         );
         CREATE INDEX store_purchases_by_account ON store_purchases(account_id, product_id);
         )sql",
+        // 9: the inventory's special items (tournament helmets) with their stock, and the timed
+        // bike services under way with the server time each ends.
+        R"sql(
+        CREATE TABLE inventory (
+            id         INTEGER PRIMARY KEY,          -- the order items were first granted
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            item       TEXT NOT NULL,                -- the kind ("helmet")
+            item_name  TEXT NOT NULL,                -- "LS1-helmet" .. "LS10-helmet"
+            stock      INTEGER NOT NULL,
+            UNIQUE (account_id, item_name)
+        );
+        CREATE TABLE bike_services (
+            bike_id    INTEGER PRIMARY KEY REFERENCES bikes(id) ON DELETE CASCADE,
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            ends_at    INTEGER NOT NULL              -- server clock, seconds since 1970 (UTC)
+        );
+        )sql",
     };
     return steps;
 }

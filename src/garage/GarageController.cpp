@@ -172,12 +172,19 @@ engine::Routine GarageController::StartUp() {
         Show(instantSubPopup, true);
         MainmenuManager::is_call_to_service = false;
     } else if (MainmenuManager::is_call_to_service) {
+        // Taken up at once, so a garage left within the second does not service the next time.
         MainmenuManager::is_call_to_service = false;
+        serviceHandOver_ = true;
         co_await engine::WaitForSeconds{1};
-        // One press of the service tab and of service-now: one request, however the frames fall.
+        // The first press of service-now starts the timed service; the second, with that
+        // request on its way or answered, offers the instant one and clears the flag.
+        GameObject* now = serviceNowButton && serviceNowButton->transform()->childCount() > 0
+                              ? serviceNowButton->transform()->GetChild(0)->gameObject()
+                              : nullptr;
         if (serviceMenu) FireClick(serviceMenu->gameObject());
-        if (serviceNowButton && serviceNowButton->transform()->childCount() > 0)
-            FireClick(serviceNowButton->transform()->GetChild(0)->gameObject());
+        FireClick(now);
+        co_await engine::EndOfFrame{};
+        FireClick(now);
     }
     if (MainmenuManager::isGoToInventory) InventoryOpen();
 
@@ -482,11 +489,20 @@ void GarageController::DownButton() {
 }
 
 void GarageController::Update() {
-    if (!engine::input::Input::backKeyDown()) return;
-    if (Shown(shareCamCanvas)) closeScreenShot();
-    else if (Shown(buyCoinPanel)) BackFromBuyCoin();
-    else ToMainMenu();
+    if (engine::input::Input::backKeyDown()) {
+        if (Shown(shareCamCanvas)) closeScreenShot();
+        else if (Shown(buyCoinPanel)) BackFromBuyCoin();
+        else ToMainMenu();
+    }
+    ServiceFrame();
+    LockMessageFrame();
 }
+
+void GarageController::OnDestroy() {
+    if (bikeHealthUpdateStart) completingBikeNo = -1;
+}
+
+void GarageController::ResetClassState() { completingBikeNo = -1; }
 
 // --- hierarchy routines ----------------------------------------------------------------------
 
@@ -507,46 +523,7 @@ void GarageController::EnableAllChild(GameObject* parantObject) {
     walk(parantObject);
 }
 
-// --- handed over -----------------------------------------------------------------------------
-
-
-void GarageController::ServiceSelect() {
-    TabLook look{false, false, false, serviceSlide.get(), serviceMenu.get()};
-    if (!OpenTab(look)) return;
-    for (auto* p : {paintPanel.get(), graphicsPanel.get(), enginePanel.get(), extraPanel.get(), gearPanel.get()})
-        if (p) p->SetActive(false);
-    PointScroll(optionPanel.get(), enginePanel.get());
-    for (auto* l : {engineParts.get(), extraParts.get(), gearParts.get(), colorPicker.get(), graphicSelecter.get()})
-        if (l) l->SetActive(false);
-    camPos_y = kCameraHeight;
-    MoveCamera();
-    Show(playerObj, false);
-    Show(serviceNowButton, true);
-    RefreshColor();
-    RefreshGraphics();
-    RefreshEngine();
-    RefreshExtra();
-    RefreshGears();
-}
-
-void GarageController::InventoryOpen() {
-    if (bikeName) bikeName->gameObject()->SetActive(false);
-    Click();
-    if (Shown(inventory)) {
-        ClearAll();
-        return;
-    }
-    HideRightSideMenu();
-    ShowBars(false, false);
-    Show(leftRight, false);
-    Show(upDown, false);
-    for (auto* slide : {paintSlide.get(), engineSlide.get(), extraSlide.get(), gearSlide.get(), bikeSlide.get()})
-        if (slide) slide->SetActive(false);
-    if (mouseController) mouseController->rotateToAngle = false;
-    SetIcons(inventoryMenu.get());
-    if (inventorytext) inventorytext->color.a = 1;
-    Show(inventory, true);
-}
+// --- handed over to the advertisement work ------------------------------------------------
 
 void GarageController::Showtime() {}
 

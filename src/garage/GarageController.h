@@ -9,6 +9,9 @@
 //   GarageWraps.cpp             the wraps sub-tab: body wraps and rim designs
 //   GaragePreview.cpp           applying the shown bike's record to the model, and the undo of
 //                               previews (Refresh*)
+//   GarageService.cpp           the service tab: timed and instant service, the countdown, the
+//                               service-finished request, and the per-frame duties
+//   GarageInventory.cpp         the helmet inventory tab
 //
 // The model itself is built and switched by the scene's assembler (LoderClass): the garage's
 // selectors add the pending selection, the install caption and the price on top of it. A tab
@@ -70,6 +73,16 @@ public:
     engine::Handle<engine::GameObject> instalation_loading;  // shown while an install request is in flight
     engine::Handle<engine::GameObject> BackToWrap1;          // offers the plain body before painting it
     engine::Handle<engine::anim::Animator> servicenow;      // the service button's call for attention
+    // The service tab's popups and labels.
+    engine::Handle<engine::GameObject> unwanted_service, InstantDialog, instant_fix, network_issue_popup;
+    engine::Handle<engine::ui::Text> instant_service_warning, couponPriceText, serviceTimertext;
+    // The helmet inventory: the panel (with its "usenow" child), the scroll content whose second
+    // child holds the tiles, the ten tile templates, the lock and stock templates, the selection
+    // frame, the way to the tournaments, and the large picture with its description.
+    engine::Handle<engine::GameObject> inventoryContent, locked, helmetCount, highlighted, gotoTournament;
+    std::array<engine::Handle<engine::GameObject>, 10> InventoryHelmet{};
+    engine::Handle<engine::ui::Image> inventoryDisplay;
+    engine::Handle<engine::ui::Text> inventoryDisplayText;
 
     // --- state --------------------------------------------------------------------------------
     float camPos_x = 0, camPos_y = 0, camPos_z = 0;
@@ -82,6 +95,16 @@ public:
     // The advertisement cooldowns, entry 0 quick service, entry 1 free cash.
     std::array<int, 2> time_value{};
     std::array<engine::Handle<engine::ui::Text>, 2> time_text{};
+
+    // Service: the instant service's price when offered; a service-finished request in flight.
+    int couponForService = 0;
+    bool bikeHealthUpdateStart = false;
+    // The helmet chosen in the inventory (29 to 38; 0 none) and an inventory fetch in flight.
+    int inventoryHelmetNo = 0;
+    bool inventoryOpenTrigger = false;
+    // The bike whose service-finished request is on its way from the garage (-1 none): the garage
+    // owns that request while it is open, so nothing else sends it for the same bike.
+    static inline int completingBikeNo = -1;
 
     // The pending selection: what the install button would install, and its cash price.
     std::string selectedItemName;
@@ -131,6 +154,8 @@ public:
     void UpButton();
     void DownButton();
     void Update() override;
+    void OnDestroy() override;
+    static void ResetClassState();
 
     static engine::GameObject* getChildObject(engine::GameObject* fromObject, const std::string& withName);
     static void switchChildObjects(engine::GameObject* parantObject, const std::string& activeChildName);
@@ -202,9 +227,32 @@ public:
                                      float healthdecrate);
     engine::Routine RiderModification(std::string col, int value);
 
-    // --- handed over to the service, inventory and advertisement work -------------------------
+    // --- service (GarageService.cpp) ----------------------------------------------------------
     void ServiceSelect();
+    void ServiceButton();
+    void Service(double TotalTime);
+    void InstantServiceDialogBox();
+    engine::Routine CallBikeService(double timeElapsed);
+    void InstantBikeService();
+    engine::Routine InstantServiceCall(int couponForService);
+    void InstantServiceUsingSubscription();
+    engine::Routine BikeHealthUpdated();
+    void IWillWaitPressed();
+    // A finished service of any kind (instant, advertisement, timed): the bike is made fresh and
+    // the health label, caption and countdown follow when it is the one shown.
+    void ServiceCompleted(const std::shared_ptr<BikeObject>& bike);
+
+    // --- helmet inventory (GarageInventory.cpp) ------------------------------------------------
     void InventoryOpen();
+    void GetInventory();
+    engine::Routine GetInventoryItem();
+    void InventoryItemSelect(engine::ui::Image* itemImage);
+    void UseInventoryHelmet();
+    void HelmetLocked();
+    void GoToTournamentFn();
+    void InventoryClose();
+
+    // --- handed over to the advertisement work -------------------------------------------------
     void Showtime();
     engine::Routine SetIapGarage(int num);
 
@@ -225,7 +273,12 @@ public:
                    ENGINE_METHOD(PaintPartsSelect), ENGINE_METHOD(GearPartsSelect), ENGINE_METHOD(InsallButton),
                    ENGINE_METHOD(BackToWrap1Clicked), ENGINE_METHOD(ChangeHelmet), ENGINE_METHOD(ChangeOutFit),
                    ENGINE_METHOD(ChangeHelmetFFAttachment), ENGINE_METHOD(ChangeHelmetMotoAttachment),
-                   ENGINE_METHOD(ServiceSelect), ENGINE_METHOD(InventoryOpen), ENGINE_METHOD(Showtime))
+                   ENGINE_METHOD(ServiceSelect), ENGINE_METHOD(ServiceButton), ENGINE_METHOD(Service),
+                   ENGINE_METHOD(InstantServiceDialogBox), ENGINE_METHOD(InstantBikeService),
+                   ENGINE_METHOD(InstantServiceUsingSubscription), ENGINE_METHOD(IWillWaitPressed),
+                   ENGINE_METHOD(InventoryOpen), ENGINE_METHOD(GetInventory), ENGINE_METHOD(UseInventoryHelmet),
+                   ENGINE_METHOD(HelmetLocked), ENGINE_METHOD(GoToTournamentFn), ENGINE_METHOD(InventoryClose),
+                   ENGINE_METHOD(Showtime))
 
 private:
     // One row of the tab table.
@@ -268,4 +321,25 @@ private:
     bool EventBikes() const;
     void ShowEventBike();
     void GearCommon(int pending, int installed, const char* itemName);
+    // Service: the caption from onService, the attention animation, the countdown step of a
+    // frame, the lock message, and the bike the requests are for.
+    std::string ServiceCaption();
+    void SetServiceCaption(const std::string& caption);
+    void ServiceAttention(bool on);
+    void ServiceFrame();
+    void LockMessageFrame();
+    // A timed or an instant service request on its way: one of each at a time, the reply first.
+    // While the timed one is on its way the bike counts as in service.
+    bool timedServiceBusy_ = false, instantServiceBusy_ = false;
+    // The menu's service prompt sent the player here: the instant offer comes as the waiting panel.
+    bool serviceHandOver_ = false;
+    // Back-off of a refused service-finished request: the bike, the refusals in a row, and the
+    // game time before which it is not sent again.
+    int completionRetryBike_ = -1;
+    int completionRefusals_ = 0;
+    double completionRetryAt_ = 0;
+    bool warnedEndTime_ = false;
+    // The inventory: the tile parent, one tile built from a template with its two tap actions.
+    engine::GameObject* InventoryTiles() const;
+    engine::GameObject* BuildInventoryTile(int templateIndex, bool owned, const std::string& stock);
 };

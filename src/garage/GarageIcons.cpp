@@ -1,5 +1,6 @@
 #include "garage/GarageIcons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -159,6 +160,48 @@ Sprite RollerDoor() {
         return p.ToTexture("garage_roller_door");
     }();
     return door;
+}
+
+Sprite InventoryHelmet(int k) {
+    static std::map<int, Sprite> made;
+    if (auto it = made.find(k); it != made.end()) return it->second;
+    // Shell colour and up to three stripes per grade, from K (blue gloss) to A (red, blue, gold).
+    struct Look {
+        Color shell;
+        std::vector<Color> stripes;
+    };
+    const Color blue{0.12f, 0.38f, 0.95f, 1}, yellow{1, 0.84f, 0.1f, 1}, green{0.15f, 0.75f, 0.3f, 1},
+        pink{1, 0.45f, 0.72f, 1}, black{0.06f, 0.06f, 0.07f, 1}, white{0.95f, 0.95f, 0.97f, 1},
+        red{0.86f, 0.12f, 0.12f, 1}, gold{0.95f, 0.72f, 0.2f, 1}, graphite{0.3f, 0.31f, 0.34f, 1};
+    const Look looks[10] = {{blue, {}},           {yellow, {}},          {green, {}},
+                            {pink, {}},           {graphite, {black, black}}, {blue, {yellow, yellow}},
+                            {white, {yellow, yellow}}, {red, {black, white}}, {red, {black, green, white}},
+                            {blue, {red, gold, red}}};
+    const Look& look = looks[std::clamp(k, 0, 9)];
+    PixelCanvas p(128, 128, {0.13f, 0.15f, 0.21f, 1});
+    p.VerticalGradient({0.17f, 0.2f, 0.28f, 1}, {0.09f, 0.1f, 0.14f, 1});
+    const Vector2 centre{64, 62};
+    constexpr float r = 40;
+    auto inShell = [&](float x, float y) {
+        const float dx = x - centre.x, dy = y - centre.y;
+        return (dx * dx + dy * dy <= r * r) || (x >= 26 && x <= 102 && y >= 62 && y <= 98);
+    };
+    p.FillWhere(20, 18, 108, 100, inShell, look.shell);
+    for (size_t s = 0; s < look.stripes.size(); ++s) {
+        // Diagonal bands across the shell, one after another toward the back.
+        const float offset = 18.0f + 16.0f * static_cast<float>(s);
+        auto band = [&](float x, float y) {
+            const float d = (x + 0.6f * y) - (offset + 70);
+            return inShell(x, y) && d >= 0 && d <= 9;
+        };
+        p.FillWhere(20, 18, 108, 100, band, look.stripes[s]);
+    }
+    // A glint on the gloss, the visor and the chin.
+    p.FillCircle({46, 38}, 6, {1, 1, 1, 0.35f});
+    Vector2 visor[] = {{54, 50}, {104, 48}, {106, 70}, {58, 72}};
+    p.FillPolygon(visor, {0.08f, 0.1f, 0.14f, 0.92f});
+    p.FillRect(26, 96, 102, 102, {0, 0, 0, 0.35f});
+    return made[k] = p.ToTexture("I_" + std::to_string(std::clamp(k, 0, 9)));
 }
 
 }  // namespace GarageIcons

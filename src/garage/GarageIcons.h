@@ -14,5 +14,8 @@ engine::render::Sprite WallSign();
 engine::render::Sprite LightPool();
 engine::render::Sprite Pegboard();
 engine::render::Sprite RollerDoor();
+// The inventory's special helmet k (0 to 9) on its tile, named "I_0" to "I_9" as the
+// inventory's helmet table knows them.
+engine::render::Sprite InventoryHelmet(int k);
 
 }  // namespace GarageIcons

@@ -14,6 +14,7 @@
 #include "core/DateTime.h"
 #include "events/LeaderBoard.h"
 #include "events/event_manager.h"
+#include "garage/GarageController.h"
 #include "ride/DisableSafeMode.h"
 #include "ride/LightManger.h"
 #include "ride/MapGenerationMap.h"
@@ -58,5 +59,6 @@ void ResetAllClassState() {
     InterstitialAdExample::ResetClassState();
     ItemUnloackShow::ResetClassState();
     ResetRecordClassState();
+    GarageController::ResetClassState();
     engine::Culture::SetCurrent(engine::CultureKind::Invariant);
 }

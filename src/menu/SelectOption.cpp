@@ -1,5 +1,7 @@
 #include "menu/SelectOption.h"
 
+#include "garage/GarageController.h"
+
 void SelectOption::selectChange(int value) {
     auto p = transform()->localPosition();
     p.y += static_cast<float>(value);
@@ -17,6 +19,12 @@ void SelectOption::Highlight(engine::ui::Image* img, bool keepLocks) {
 void SelectOption::ExtraSelect(engine::ui::Image* img) { Highlight(img, false); }
 void SelectOption::PaintSelect(engine::ui::Image* img) { Highlight(img, true); }
 
-void SelectOption::InventorySelect(engine::ui::Image*) {
-    // The garage's helmet inventory owns the selection frame; it moves once that scene exists.
+void SelectOption::InventorySelect(engine::ui::Image* img) {
+    // The frame goes where the tapped tile (the picture's parent) stands.
+    if (!img || !img->transform()->parent()) return;
+    auto* holder = engine::GameObject::Find("GarageController");
+    auto* garage = holder ? holder->GetComponent<GarageController>() : nullptr;
+    if (!garage || !garage->highlighted) return;
+    garage->highlighted->transform()->SetPosition(img->transform()->parent()->position());
+    garage->highlighted->SetActive(true);
 }

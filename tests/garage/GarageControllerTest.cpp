@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "GarageSceneFixture.h"
+#include "garage/GarageServiceRules.h"
 #include "InApp/Purchaser.h"
 #include "Localisation/LocalisationSystem.h"
 #include "bike/LoderClass.h"
@@ -195,7 +196,13 @@ TEST_F(GarageControllerTest, TheMenusServiceRequestOpensTheServiceOnceAndIsUsedU
     EXPECT_FALSE(On(garage->serviceSlide)) << "a second passes first";
     Step(90);
     EXPECT_TRUE(On(garage->serviceSlide));
-    EXPECT_EQ(presses, 1) << "one press: one service request";
+    // The first press asks for the timed service, the second offers the instant one as the
+    // waiting panel, with the price of the wear.
+    EXPECT_EQ(presses, 2);
+    EXPECT_TRUE(On(garage->instant_fix));
+    EXPECT_EQ(garage->couponForService,
+              GarageServiceRules::InstantPrice(GarageServiceRules::WearCount(*MainmenuManager::bikePurchaseList[0])));
+    EXPECT_GT(garage->couponForService, 0);
 
     // A subscriber with any wear gets the free instant service instead, and the request is used up too.
     ResetAllClassState();

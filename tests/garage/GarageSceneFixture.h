@@ -13,6 +13,7 @@
 #include "menu/ChildLookup.h"
 #include "menu/MainmenuManager.h"
 #include "menu/SceneList.h"
+#include "server/AccountTestHelpers.h"
 #include "ui/UI.h"
 
 template <class Base>
@@ -60,3 +61,36 @@ protected:
 };
 
 using GarageSceneTest = GarageSceneBase<GameTest>;
+
+// Against the local server, signed in as a guest whose first bike on the server is `serverBike`.
+class SignedInGarageTest : public GarageSceneBase<OnlineGameTest> {
+protected:
+    void SetUp() override {
+        GarageSceneBase<OnlineGameTest>::SetUp();
+        auto res = testserver::SignIn(*server, "signed-in-garage");
+        ASSERT_EQ(testserver::ResultOf(res), "success");
+        WebServices::SetCookie(testserver::CookieOf(res));
+        Db([&](gameserver::Sql& sql) {
+            auto stmt = sql.Query("SELECT account_id, id FROM bikes ORDER BY id LIMIT 1");
+            ASSERT_TRUE(stmt.Step());
+            account = stmt.Int(0);
+            serverBike = stmt.Int(1);
+        });
+    }
+    void Db(const std::function<void(gameserver::Sql&)>& f) {
+        server->server().database().Transaction([&](gameserver::Sql& sql) {
+            f(sql);
+            return 0;
+        });
+    }
+    int ServerProfile(const std::string& column) {
+        int out = -1;
+        Db([&](gameserver::Sql& sql) {
+            auto stmt = sql.Query("SELECT " + column + " FROM profiles WHERE account_id = ?1", account);
+            if (stmt.Step()) out = static_cast<int>(stmt.Int(0));
+        });
+        return out;
+    }
+
+    std::int64_t account = 0, serverBike = 0;
+};

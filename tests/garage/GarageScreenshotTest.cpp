@@ -4,6 +4,7 @@
 #include <set>
 
 #include "GarageSceneFixture.h"
+#include "ride/StoryModeScript.h"
 #include "platform/render/TestPictures.h"
 #include "render/Window.h"
 
@@ -37,6 +38,8 @@ TEST_F(GarageScreenshotTest, ThreeBikesWithTheirWrapsAndParts) {
     Own(zbr);
     Own(rz);
     Own(s800);
+    // The story has opened everything, so the tried-on items can be installed.
+    StoryModeScript::unlockListCount = static_cast<int>(StoryModeScript::unlockItemes.size());
     for (int k = 0; k < 3; ++k) {
         LoadGarage(k, 30);
         if (k == 1) {

@@ -110,7 +110,7 @@ TEST_F(GarageEndpointsTest, OnlyTheColumnsTheGarageSellsInEachShape) {
         {"a part column as a colour", Paint("ecuNo", "FF0000FF"), "not for sale"},
         {"a colour that is no colour text", Paint("frameClr", "FF00"), "fields wrong"},
         {"a rider column that is not gear", Rider("cash", 5), "fields wrong"},
-        {"an inventory helmet", Rider("HelmetNo", 33), "not for sale"},
+        {"an inventory helmet the inventory lacks", Rider("HelmetNo", 33), "not owned"},
     };
     for (auto& c : cases) EXPECT_EQ(ResultOf(c.res), c.result) << c.what;
     EXPECT_EQ(Stored("bikeSpeed"), "160");

@@ -1,11 +1,16 @@
 // The garage's interface, laid out for 1280 x 720 around the bike in the middle: the top bar
 // with the wallet, the tab bar down the left edge, the open tab's slide and option strip beside
 // it, the variant lists on the right, the purchase bars under the bike, and the popups.
+#include "anim/AnimationClip.h"
+#include "anim/Animator.h"
+#include "anim/AnimatorController.h"
 #include "garage/GarageIcons.h"
 #include "garage/scenes/GarageSceneParts.h"
 #include "menu/MouseOrbitImproved.h"
+#include "menu/SelectOption.h"
 #include "ui/ColorPicker.h"
 #include "ui/EventSystem.h"
+#include "ui/LayoutGroup.h"
 #include "ui/PointerEvents.h"
 
 using namespace engine;
@@ -30,6 +35,54 @@ ui::Image* Glyph(const std::string& name, Transform* parent, const Place& place,
     img->preserveAspect = true;
     img->raycastTarget = false;
     return img;
+}
+
+// The service button's call for attention: a slow swell, looping.
+anim::Animator* AttentionPulse(GameObject* go) {
+    auto clip = std::make_shared<anim::AnimationClip>();
+    clip->name = "ServiceNowPulse";
+    clip->loop = true;
+    anim::Curve c;
+    c.property = anim::ClipProperty::LocalScale;
+    for (auto [t, k] : {std::pair{0.0f, 1.0f}, {0.6f, 1.07f}, {1.2f, 1.0f}}) {
+        c.times.push_back(t);
+        c.values.push_back(Vector3{k, k, 1});
+    }
+    clip->curves.push_back(std::move(c));
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->name = "servicenow";
+    anim::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.states = {{"Pulse", clip}};
+    controller->layers.push_back(std::move(layer));
+    auto* animator = go->AddComponent<anim::Animator>();
+    animator->SetController(std::move(controller));
+    animator->SetEnabled(false);  // the shown bike decides
+    return animator;
+}
+
+// A button of a popup's box that calls the controller (if any) and closes the popup.
+ui::Button* PopupButton(const std::string& name, GameObject* popup, const Place& place, const char* key, Color color,
+                        GarageController* g, const char* method) {
+    auto* b = KeyButton(name, popup->transform()->Find("Box"), place, key, color, g, method ? method : "");
+    Handle<GameObject> target(popup);
+    b->onClick.AddListener([target] {
+        if (target) target->SetActive(false);
+    });
+    return b;
+}
+
+const Place kLeftButton{{240, 56}, {-130, 40}, {0.5f, 0}, {0.5f, 0.5f}};
+const Place kRightButton{{240, 56}, {130, 40}, {0.5f, 0}, {0.5f, 0.5f}};
+const Place kMiddleButton{{240, 56}, {0, 40}, {0.5f, 0}, {0.5f, 0.5f}};
+
+// A popup that offers one thing (calling the controller) beside a way back.
+GameObject* OfferPopup(const std::string& name, GarageBuild& b, const char* titleKey, const char* messageKey,
+                       const std::string& offerName, const char* offerKey, Color offerColor, const char* method) {
+    GameObject* popup = Popup(name, b.canvas, titleKey, messageKey);
+    PopupButton(offerName, popup, kLeftButton, offerKey, offerColor, b.g, method);
+    PopupButton(offerName + "Close", popup, kRightButton, LocKey("menu_back"), Theme::cardLight, nullptr, nullptr);
+    return popup;
 }
 
 void BuildTopBar(GarageBuild& b) {
@@ -156,19 +209,32 @@ void BuildSlides(GarageBuild& b) {
     GameObject* service = Slide("serviceSlide", c, LocKey("garage_slide_service"));
     g->serviceSlide = service;
 
-    // The service tab's controls; what they do comes with bike service.
-    auto* now = ui::CreateRect("serviceNowButton", c, TL(kStripX, 142, kStripW, 150));
-    PlainButton("ServiceNow", now->transform(), TL(0, 0, kStripW, 64), "SERVICE NOW", Theme::accent);
-    auto* quick = PlainButton("QuickServiceAd", now->transform(), TL(0, 76, kStripW, 52), "QUICK SERVICE", Theme::blue);
+    // The service tab: a card under its title, the service-now button (calling for attention
+    // on a worn-out bike), the countdown of a running service, and the quick-service advertisement.
+    auto* card = Card("ServiceCard", service->transform(), TL(0, 70, kStripW, 318), Theme::panel);
+    KeyLabel("ServiceHint", card->transform(), TL(16, 238, kStripW - 32, 72), LocKey("garage_service_hint"), 17,
+             Theme::textDim, ui::TextAnchor::UpperLeft, false);
+    auto* now = ui::CreateRect("serviceNowButton", c, TL(kStripX, 142, kStripW, 230));
+    auto* press = PlainButton("ServiceNow", now->transform(), TL(16, 14, kStripW - 32, 62), "SERVICE NOW", Theme::accent, g,
+                              "ServiceButton");
+    press->GetComponent<ui::Image>()->cornerRadius = 16;
+    g->servicenow = AttentionPulse(press->gameObject());
+    g->serviceTimertext = PlainLabel("serviceTimertext", now->transform(), TL(16, 116, kStripW - 32, 50), "", 40,
+                                     Theme::gold, ui::TextAnchor::MiddleCenter, true);
+    KeyLabel("ReadyIn", g->serviceTimertext->transform(), TL(0, -26, kStripW - 32, 24), LocKey("garage_service_ready_in"),
+             17, Theme::textDim, ui::TextAnchor::MiddleCenter, false);
+    g->serviceTimertext->gameObject()->SetActive(false);
+    auto* quick = PlainButton("QuickServiceAd", now->transform(), TL(16, 174, kStripW - 32, 44), "FREE SERVICE (AD)",
+                              Theme::blue);
     g->PlayAdBtn[0] = quick;
-    g->time_indicatorText[0] = PlainLabel("QuickServiceCaption", now->transform(), TL(0, 130, 150, 24), "", 16,
+    g->time_indicatorText[0] = PlainLabel("QuickServiceCaption", now->transform(), TL(16, 220, 150, 24), "", 16,
                                           Theme::textDim, ui::TextAnchor::MiddleLeft);
-    g->quickServiceTimerText = PlainLabel("quickServiceTimerText", now->transform(), TL(150, 130, 150, 24), "", 18,
+    g->quickServiceTimerText = PlainLabel("quickServiceTimerText", now->transform(), TL(150, 220, 134, 24), "", 18,
                                           Theme::text, ui::TextAnchor::MiddleRight, true);
     now->gameObject()->SetActive(false);
     g->serviceNowButton = now->gameObject();
-    g->lockMsg = PlainLabel("lockMsg", c, TL(kStripX, 300, kStripW, 60), "", 18, Theme::textDim,
-                            ui::TextAnchor::MiddleCenter);
+    g->lockMsg = KeyLabel("lockMsg", c, TL(kStripX + kStripW + 12, 620, 420, 40), LocKey("garage_locked_item"), 18,
+                          Theme::gold, ui::TextAnchor::MiddleLeft, false);
     g->lockMsg->gameObject()->SetActive(false);
 }
 
@@ -339,16 +405,125 @@ void BuildPurchaseBars(GarageBuild& b) {
                                g->priceText_Inapp, g->installButtonText_Inapp, g, nullptr);
 }
 
+void BuildServicePopups(GarageBuild& b) {
+    GarageController* g = b.g;
+    GameObject* fresh = Popup("unwanted_service", b.canvas, LocKey("garage_service_title"), LocKey("garage_service_unwanted"));
+    PopupButton("UnwantedOk", fresh, kMiddleButton, LocKey("popup_ok"), Theme::accent, nullptr, nullptr);
+    g->unwanted_service = fresh;
+
+    g->instantSubPopup = OfferPopup("instantSubPopup", b, LocKey("garage_service_title"), LocKey("garage_service_subscriber"),
+                                    "SubscriberService", LocKey("garage_service_free_now"), Theme::good,
+                                    "InstantServiceUsingSubscription");
+
+    GameObject* dialog = Popup("InstantDialog", b.canvas, LocKey("garage_instant_title"), nullptr);
+    Transform* box = dialog->transform()->Find("Box");
+    g->instant_service_warning = PlainLabel("instant_service_warning", box, {{540, 60}, {0, 46}}, "", 24, Theme::text,
+                                            ui::TextAnchor::MiddleCenter, false);
+    auto* ticket = Card("CouponIcon", box, {{44, 32}, {-34, -10}}, {0.36f, 0.80f, 0.95f, 1}, 6);
+    PlainLabel("CouponMark", ticket->transform(), TL(0, 0, 44, 32), "C", 20, {0.04f, 0.20f, 0.30f, 1},
+               ui::TextAnchor::MiddleCenter, true);
+    g->couponPriceText = PlainLabel("couponPriceText", box, {{80, 40}, {30, -10}}, "", 30, Theme::text,
+                                    ui::TextAnchor::MiddleLeft, true);
+    PopupButton("InstantPay", dialog, kLeftButton, LocKey("garage_instant_pay"), Theme::good, g, "InstantBikeService");
+    PopupButton("InstantWait", dialog, kRightButton, LocKey("garage_service_wait"), Theme::cardLight, g,
+                "IWillWaitPressed");
+    g->InstantDialog = dialog;
+
+    // The waiting panel of a player sent from the menu: message first, then the pay button with
+    // the price as its caption.
+    auto* fix = ui::CreateStretched("instant_fix", b.canvas);
+    fix->gameObject()->AddComponent<ui::Image>()->color = Theme::dim;
+    auto* fixBox = Card("Box", fix->transform(), {{620, 320}, {0, 0}}, Theme::panel, 20);
+    PlainLabel("Message", fixBox->transform(), {{560, 110}, {0, 40}}, "", 24, Theme::text, ui::TextAnchor::MiddleCenter,
+               false);
+    auto* pay = PlainButton("InstantFixPay", fixBox->transform(), {{240, 56}, {-130, 40}, {0.5f, 0}, {0.5f, 0.5f}}, "",
+                            Theme::good, g, "InstantBikeService");
+    Handle<GameObject> fixHandle(fix->gameObject());
+    pay->onClick.AddListener([fixHandle] {
+        if (fixHandle) fixHandle->SetActive(false);
+    });
+    KeyLabel("Title", fixBox->transform(), {{560, 50}, {0, -44}, {0.5f, 1}}, LocKey("garage_service_title"), 32,
+             Theme::accent);
+    PopupButton("InstantFixWait", fix->gameObject(), kRightButton, LocKey("garage_service_wait"), Theme::cardLight, g,
+                "IWillWaitPressed");
+    fix->gameObject()->SetActive(false);
+    g->instant_fix = fix->gameObject();
+
+    GameObject* refused = Popup("network_issue_popup", b.canvas, LocKey("garage_service_title"),
+                                LocKey("garage_service_refused"));
+    PopupButton("RefusedOk", refused, kMiddleButton, LocKey("popup_ok"), Theme::accent, nullptr, nullptr);
+    g->network_issue_popup = refused;
+}
+
+// The helmet inventory: a strip of helmet tiles over the selection frame, the chosen helmet
+// large with its grade and story, and the button that puts it on. The ten tile templates, the
+// lock and the stock label wait hidden inside the panel.
+void BuildInventory(GarageBuild& b) {
+    GarageController* g = b.g;
+    GameObject* inv = PanelCard("inventory", b.canvas, TL(kStripX, 72, 600, 560), LocKey("garage_tab_inventory"));
+    Transform* panel = inv->transform();
+    auto* strip = ui::CreateScrollView("InventoryStrip", panel, TL(16, 64, 568, 124), {1080, 120});
+    strip->GetComponent<ui::Image>()->color = {0, 0, 0, 0.25f};
+    strip->vertical = false;
+    GameObject* content = strip->content->gameObject();
+    content->SetName("inventoryContent");
+    content->AddComponent<SelectOption>();
+    auto* frame = Card("highlighted", content->transform(), TL(0, 0, 108, 108), Theme::accent, 16);
+    frame->raycastTarget = false;
+    frame->gameObject()->SetActive(false);
+    auto* tiles = ui::CreateRect("InventoryTiles", content->transform(), TL(0, 0, 1080, 120));
+    auto* row = tiles->gameObject()->AddComponent<ui::LayoutGroup>();
+    row->direction = ui::LayoutDirection::Horizontal;
+    row->spacing = 12;
+    row->paddingLeft = 10;
+    row->paddingTop = 14;
+    g->inventoryContent = content;
+    g->highlighted = frame->gameObject();
+
+    auto* templates = ui::CreateRect("InventoryTemplates", panel, TL(0, 0, 100, 100));
+    for (int k = 0; k < 10; ++k) {
+        auto* tile = ui::CreateImage("LS" + std::to_string(k + 1) + "-helmet", templates->transform(), TL(0, 0, 92, 92));
+        tile->sprite = GarageIcons::InventoryHelmet(k);
+        tile->cornerRadius = 12;
+        tile->gameObject()->AddComponent<ui::Button>();
+        auto* hit = ui::CreateStretched("TileFace", tile->transform());
+        hit->gameObject()->AddComponent<ui::Image>()->color = {1, 1, 1, 0};
+        g->InventoryHelmet[static_cast<size_t>(k)] = tile->gameObject();
+    }
+    auto* lock = ui::CreateStretched("Locked", templates->transform());
+    lock->gameObject()->AddComponent<ui::Image>()->color = {0.02f, 0.03f, 0.06f, 0.72f};
+    Glyph("Glyph", lock->transform(), {{40, 40}, {0, 0}}, "lock", Theme::textDim);
+    g->locked = lock->gameObject();
+    g->helmetCount = PlainLabel("helmetCount", templates->transform(), {{70, 26}, {-6, 4}, {1, 0}, {1, 0}}, "", 20,
+                                Theme::gold, ui::TextAnchor::MiddleRight, true)
+                         ->gameObject();
+    templates->gameObject()->SetActive(false);
+
+    auto* display = ui::CreateImage("inventoryDisplay", panel, TL(16, 206, 220, 220), Color::white());
+    display->sprite = GarageIcons::Glyph("inventory");
+    display->preserveAspect = true;
+    display->cornerRadius = 18;
+    g->inventoryDisplay = display;
+    g->inventoryDisplayText = PlainLabel("inventoryDisplayText", panel, TL(252, 206, 332, 220), "", 22, Theme::text,
+                                         ui::TextAnchor::UpperLeft, false);
+    auto* use = KeyButton("usenow", panel, TL(252, 452, 220, 58), LocKey("garage_inventory_use"), Theme::good, g,
+                          "UseInventoryHelmet");
+    use->gameObject()->SetActive(false);
+    PlainButton("InventoryClose", panel, TR(12, 12, 44, 40), "\xE2\x9C\x97", Theme::cardLight, g, "InventoryClose");
+    g->inventory = inv;
+
+    g->gotoTournament = OfferPopup("gotoTournament", b, LocKey("menu_tournament"), LocKey("garage_inventory_locked"),
+                                   "GoToTournament", LocKey("garage_inventory_go"), Theme::accent, "GoToTournamentFn");
+}
+
 void BuildPopups(GarageBuild& b) {
     GarageController* g = b.g;
     GameObject* buy = Popup("buyCoinPanel", b.canvas, LocKey("garage_buy_coin"), LocKey("coming_soon"));
     KeyButton("BackFromBuyCoin", buy->transform()->Find("Box"), {{200, 56}, {0, 40}, {0.5f, 0}, {0.5f, 0.5f}},
               LocKey("menu_back"), Theme::cardLight, g, "BackFromBuyCoin");
     g->buyCoinPanel = buy;
-    g->instantSubPopup = Popup("instantSubPopup", b.canvas, LocKey("garage_tab_service"), LocKey("coming_soon"));
-    GameObject* inv = PanelCard("inventory", b.canvas, TL(kStripX, 72, 560, 420), LocKey("garage_tab_inventory"));
-    ComingSoon(inv->transform(), {{500, 60}, {0, 0}});
-    g->inventory = inv;
+    BuildServicePopups(b);
+    BuildInventory(b);
     // While an install request is in flight the garage waits behind this veil.
     auto* veil = ui::CreateStretched("instalation_loading", b.canvas);
     veil->gameObject()->AddComponent<ui::Image>()->color = {0, 0, 0, 0.55f};

@@ -25,6 +25,7 @@
 #include "menu/Notices.h"
 #include "menu/TimeChecker.h"
 #include "menu/analytics_manager.h"
+#include "ride/InertTestComponents.h"
 #include "ride/StoryModeScript.h"
 #include "record/RecordClassState.h"
 
@@ -41,6 +42,7 @@ void ResetAllClassState() {
     ResetRideClassState();
     TimerScript::ResetClassState();
     LightManger::ResetClassState();
+    KeyCombo::ResetClassState();
     MapGenerationMap::ResetClassState();
     CameraControl::ResetClassState();
     Purchaser::ResetClassState();

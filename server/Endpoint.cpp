@@ -141,7 +141,8 @@ void Routes::Add(Endpoint endpoint) {
     // context, which lives as long as the server.
     ServerContext* context = &context_;
     auto handler = [context, endpoint](const httplib::Request& req, httplib::Response& res) {
-        context->faults.Arrived(endpoint.path);
+        context->faults.Arrived(endpoint.path, {req.body, req.get_header_value("Content-Type"),
+                                                req.get_header_value("Authorization")});
         auto fault = context->faults.Get(endpoint.path);
         if (fault && fault->kind == Fault::Http500) {
             res.status = 500;
@@ -193,7 +194,8 @@ Reply Routes::Process(ServerContext& context, const Endpoint& endpoint, const ht
 
     if (!endpoint.signatureField.empty()) {
         const std::string* given = call.Find(endpoint.signatureField);
-        std::string expected = Md5Hex(endpoint.signedText(call) + context.signingKey);
+        std::string expected = endpoint.signedTextWithKey ? Md5Hex(endpoint.signedTextWithKey(call, context.signingKey))
+                                                          : Md5Hex(endpoint.signedText(call) + context.signingKey);
         if (!given || !ConstantTimeEquals(Lower(*given), expected)) {
             Log()->warn("{}: signature does not match", endpoint.path);
             return Reply::Result("hash mismatch");

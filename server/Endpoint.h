@@ -89,6 +89,8 @@ struct Endpoint {
     std::vector<std::string> fields{};  // form fields in the client's order, all required
     std::string signatureField{};     // the form field holding the signature ("hashId"); empty: unsigned
     std::function<std::string(const Call&)> signedText{};  // the text signed before the key
+    // For signatures with the key elsewhere than at the end: the whole signed text.
+    std::function<std::string(const Call&, const std::string& key)> signedTextWithKey{};
     Login login = Login::Optional;
     std::string pattern{};            // a regex replacing `path` when the path carries arguments
     std::function<Reply(Call&, Sql&)> handler{};

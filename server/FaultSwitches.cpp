@@ -33,9 +33,16 @@ std::optional<FaultSwitch> FaultSwitches::Get(std::string_view path) const {
     return it->second;
 }
 
-void FaultSwitches::Arrived(std::string_view path) {
+void FaultSwitches::Arrived(std::string_view path, Arrival request) {
     std::lock_guard lock(mutex_);
     ++arrivals_[Key(path)];
+    lastArrivals_[Key(path)] = std::move(request);
+}
+
+FaultSwitches::Arrival FaultSwitches::lastArrival(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto it = lastArrivals_.find(Key(path));
+    return it == lastArrivals_.end() ? Arrival{} : it->second;
 }
 
 int FaultSwitches::arrivals(std::string_view path) const {

@@ -43,9 +43,13 @@ public:
     void StallEnds() { --stallsHeld_; }
 
     // Requests that reached an endpoint, faulted or not, so a test can tell how often the client
-    // sent one.
-    void Arrived(std::string_view path);
+    // sent one and what the last one carried.
+    struct Arrival {
+        std::string body, contentType, authorization;
+    };
+    void Arrived(std::string_view path, Arrival request = {});
     int arrivals(std::string_view path) const;
+    Arrival lastArrival(std::string_view path) const;
 
     // Names used by the test-control endpoint: "http500", "stall", "truncated", "notjson", "drop",
     // "set".
@@ -57,6 +61,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, FaultSwitch, std::less<>> switches_;
     std::map<std::string, int, std::less<>> arrivals_;
+    std::map<std::string, Arrival, std::less<>> lastArrivals_;
     std::atomic<int> stallsHeld_{0};
 };
 

@@ -21,6 +21,10 @@ GameServer::GameServer(Options options)
     RegisterRideEndpoints(routes);
     RegisterBonusEndpoints(routes);
     RegisterRecordedRideEndpoints(routes);
+    RegisterGarageEndpoints(routes);
+    RegisterPromoEndpoints(routes);
+    RegisterPromoPictures(*http_, db_);
+    RegisterStoreEndpoints(routes);
     if (options_.testControls) RegisterTestControls(*http_, *context_);
     if (options_.devRoutes) RegisterDevRoutes(*http_);
 

@@ -92,6 +92,46 @@ const std::vector<std::string_view>& SchemaSteps() {
         );
         CREATE INDEX recorded_rides_by_account ON recorded_rides(account_id, id);
         )sql",
+        // 6: push registration tokens, and promo codes with the accounts that redeemed them.
+        R"sql(
+        CREATE TABLE push_tokens (
+            account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+            token      TEXT NOT NULL,
+            updated_at TEXT NOT NULL
+        );
+        CREATE TABLE promo_codes (
+            code    TEXT PRIMARY KEY COLLATE NOCASE,
+            cash    INTEGER NOT NULL,
+            coupon  INTEGER NOT NULL,
+            picture TEXT NOT NULL,                   -- served as /images/promo/<picture>.png
+            colour  INTEGER NOT NULL                 -- the picture's 0xRRGGBB
+        );
+        CREATE TABLE promo_redemptions (
+            account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            code       TEXT NOT NULL REFERENCES promo_codes(code),
+            PRIMARY KEY (account_id, code)
+        );
+        INSERT INTO promo_codes VALUES ('WELCOME', 500, 5, 'welcome', 16750848),
+                                       ('COUPONS10', 0, 10, 'coupons', 3050327);
+        )sql",
+        // 7: the accounts paid the first lesson's reward.
+        R"sql(
+        CREATE TABLE lesson_rewards (
+            account_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE
+        );
+        )sql",
+        // 8: store purchases, one row per store transaction, so a purchase delivered again is
+        // answered with its first reply and granted once.
+        R"sql(
+        CREATE TABLE store_purchases (
+            transaction_id TEXT PRIMARY KEY,
+            account_id     INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+            product_id     TEXT NOT NULL,
+            reply          TEXT NOT NULL,          -- the reply that recorded it, as JSON
+            recorded_at    TEXT NOT NULL
+        );
+        CREATE INDEX store_purchases_by_account ON store_purchases(account_id, product_id);
+        )sql",
     };
     return steps;
 }

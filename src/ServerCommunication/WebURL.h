@@ -68,7 +68,8 @@
     X(ad_Rewards, "ad_rewards/")                                          \
     X(check_promo_code, "check_promo_code/")                              \
     X(check_gamer_tag, "check_gamer_tag/")                                \
-    X(delete_user, "deleteUser/")
+    X(delete_user, "deleteUser/")                                        \
+    X(tutorial_reward, "tutorial_reward/")
 
 class WebURL {
 public:

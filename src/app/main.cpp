@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     app.add_flag("--open-links", opt.openLinks, "hand links and mail to xdg-open (otherwise they are only logged)");
     app.add_option("--push", opt.push, "deliver a push message key=value (repeatable)");
     app.add_option("--link", opt.links, "deliver a dynamic link (repeatable)");
-    app.add_option("--purchase", opt.purchase, "how store purchases end in this run: ok, fail or cancel");
+    app.add_option("--purchase", opt.purchase, "how store purchases end in this run: ok, fail, cancel, redeliver (delivered twice) or pending (never ends)");
     app.add_option("--screenshot", opt.screenshot, "with --frames N: write the last frame as a PNG file and exit");
     app.add_option("--input", opt.inputScript, "play a timeline of input (JSON, see input/InputScript.h)");
     app.add_flag("--frame-stats", opt.frameStats,

@@ -126,5 +126,6 @@ void BodyTrigger::finishFunc() {
     }
     Motorcycle_Controller::isControllable = false;
     if (Motorcycle_Controller* mc = Controller(); mc && mc->rearWheel) mc->rearWheel->SetFreezeRotation(true);
-    // The lesson's finish screen and the event result come with the lesson and the events.
+    if (Motorcycle_Controller::tutorial_mode == 0) LessonFinishScreen();
+    // The event result comes with the events.
 }

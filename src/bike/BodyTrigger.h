@@ -41,7 +41,12 @@ public:
     // As touching "checkpont13" (the tutorial's skip).
     void Ontriggerenter_dup();
     engine::Routine DelayFunc();
-    void Delayfn_for_first_toutorial() {}
+    // The first completed wheelie lesson's reward, 1.5 s after its finish screen: asked of the
+    // server, and shown only once the server has paid it.
+    void Delayfn_for_first_toutorial();
+    engine::Routine LessonReward();
+    // The wheelie lesson's finish screen (BodyTriggerLesson.cpp).
+    void LessonFinishScreen();
 
     // The bike controller on the first child of "MCParent", or null.
     Motorcycle_Controller* Controller() const;

@@ -13,7 +13,8 @@ int HexDigit(char c) {
     return -1;
 }
 
-int Channel(float v) { return static_cast<int>(std::lround(engine::Mathf::Clamp01(v) * 255.0f)); }
+// Halves round to the even neighbour (127.5 -> 128, 126.5 -> 126).
+int Channel(float v) { return static_cast<int>(std::nearbyint(engine::Mathf::Clamp01(v) * 255.0f)); }
 
 }  // namespace
 
@@ -46,4 +47,9 @@ std::string ColorToHex(const engine::Color& color) {
         out += kDigits[c & 15];
     }
     return out;
+}
+
+bool SameColorText(std::string_view a, std::string_view b) {
+    auto x = ReadColorText(a), y = ReadColorText(b);
+    return x && y && ColorToHex(*x) == ColorToHex(*y);
 }

@@ -17,3 +17,6 @@ inline bool IsUsableColorText(std::string_view text) { return ReadColorText(text
 engine::Color HexToColor(std::string_view hex);
 // Eight upper-case hex digits of the colour's 8-bit channels, red first ("FFFFFFFF").
 std::string ColorToHex(const engine::Color& color);
+// Whether two texts are the same colour as the readers see it (the first six digits, either
+// case): a record stored with six digits holds the same colour as the picker's eight.
+bool SameColorText(std::string_view a, std::string_view b);

@@ -78,8 +78,3 @@ void Motorcycle_Controller::MarkWith(int recordFun) {
 void Motorcycle_Controller::Mark() { MarkWith(TrickNo()); }
 
 RigidbodyRideBodies Motorcycle_Controller::Bodies() const { return RigidbodyRideBodies(body, frontWheel, rearRB, frontJoint); }
-
-void Motorcycle_Controller::TutorialMsgs(int msgCounter) {
-    // The lesson's message panel comes with the lesson; its text is looked up now already.
-    (void)msgCounter;
-}

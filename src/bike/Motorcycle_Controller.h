@@ -14,6 +14,7 @@
 // Class-level fields hold what outlives a scene reload (score, combo, stoppie, wear at the
 // start, the recording); the ride manager resets them when a ride is left or started afresh.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 class analytics_manager;
+class BlinkAnimation;
 class RigidbodyRideBodies;
 
 class Motorcycle_Controller : public engine::Component, public RideState, public TrickScoring {
@@ -55,7 +57,8 @@ class Motorcycle_Controller : public engine::Component, public RideState, public
                    ENGINE_METHOD(CallBakToNormal), ENGINE_METHOD(DisableFastIndiaction), ENGINE_METHOD(CheckChristCrash),
                    ENGINE_METHOD(CrashBike), ENGINE_METHOD(ContinueAfterFinish),
                    ENGINE_METHOD(HandleDoubleCoinResult), ENGINE_METHOD(DoubleCoinNow),
-                   ENGINE_METHOD(DisableChallengeCompleteUI))
+                   ENGINE_METHOD(DisableChallengeCompleteUI), ENGINE_METHOD(skip_button_pressed),
+                   ENGINE_METHOD(retrybuttonpressed), ENGINE_METHOD(tutorial_start))
 public:
     Motorcycle_Controller();
 
@@ -105,12 +108,33 @@ public:
     bool buttonPressed = false;  // an action button is held
     bool highChairToFamingo = false, do_burnout = false, do_stoppie_variation = false, captianAmerica = false;
 
-    // --- tutorial (the lesson itself comes later; its hooks are here) --------------------------
+    // --- the lesson (Tutorial.cpp; the objects are the lesson HUD's) ---------------------------
     bool tutorialOn = false;
-    std::array<std::string, 16> turorialMsgs;
-    float timer = 0;
+    std::array<std::string, 16> turorialMsgs;  // message keys by index
+    float timer = 0;                            // wheelie-hold accumulator
     bool is_accelaration_toutorial_achieved = false;
-    float timer_for_powerband = 0;
+    bool is_accelaration_toutorial_achived_called = false;
+    float timer_for_powerband = 0;  // seconds held in the power band
+    engine::ui::Text* tutorialText = nullptr;
+    std::array<engine::GameObject*, 8> tutSubImages{};  // hint images
+    std::array<engine::render::Sprite, 4> tutSmilies{};
+    engine::ui::Image* tutSmilyPanel = nullptr;
+    engine::GameObject* tapAnim = nullptr;
+    engine::GameObject* breakHoldAnim = nullptr;
+    engine::GameObject* tooFastSpeedMeter = nullptr;
+    engine::GameObject* powerband_indicator = nullptr;
+    engine::GameObject* too_much_throttle = nullptr;
+    engine::GameObject* tut_updation = nullptr;        // the lesson's strip of seven lights
+    engine::GameObject* powerband = nullptr;           // the power-band frame the lights sit in
+    engine::GameObject* power_band_temp = nullptr;     // the lights' holder after the lesson
+    engine::GameObject* powerband_red_leds = nullptr;  // three red lights
+    std::vector<engine::GameObject*> lessonLeds;       // the seven lights, in strip order
+    std::vector<engine::Vector3> lessonLedPositions;   // their local places on the strip
+    engine::GameObject* skip_button = nullptr;
+    engine::GameObject* skip_loading = nullptr;
+    engine::GameObject* gc_object = nullptr;  // holds the ride manager
+    engine::GameObject* cc_object = nullptr;  // holds the crash-test script
+    engine::render::Sprite tick_symbol;
 
     // --- event and finish fields (read by the finish evaluation and event scoring) -------------------
     std::string trick_name;
@@ -150,11 +174,10 @@ public:
     engine::GameObject* challengeSeriesFinishUI = nullptr;
     engine::GameObject* challengeCompleteUI = nullptr;
     engine::GameObject* tutorialPanel = nullptr;
-    engine::GameObject* skip_button = nullptr;
     engine::GameObject* filling_bar = nullptr;
     engine::GameObject* msg_parent = nullptr;
     engine::GameObject* ThrottleButton = nullptr;
-    engine::anim::Animator* ThrottleAnimator = nullptr;
+    BlinkAnimation* ThrottleAnimator = nullptr;  // the throttle button's blinking
     std::vector<engine::GameObject*> objects_to_be_hided_for_events;
 
     // --- class-level ride state -----------------------------------------------------------------
@@ -263,16 +286,38 @@ public:
     void DisableChallengeCompleteUI();
     bool isCallFromBikeUpdate = false;
 
-    // --- tutorial hooks ---------------------------------------------------------------------------
-    void EnableTutorial() { tutorialOn = true; }
+    // --- the lesson (Tutorial.cpp) ------------------------------------------------------------------
+    void EnableTutorial();
     void TutorialMsgs(int msgCounter);
-    void DisableMsg() {}
-    void DisableGrayPanel() {}
-    void set_initial_values_tutorial() {}
-    void disable_buttons_for_tutorial() {}
-    void enable_buttons_for_tutorial() {}
-    void check_is_toutorial_over() {}
+    void DisableMsg();
+    void DisableGrayPanel();
+    void set_initial_values_tutorial();
+    void disable_buttons_for_tutorial();
+    void enable_buttons_for_tutorial();
+    void delay_fn__accelaration_toutourial_second_one();
+    engine::Routine accelartion_tutorial_achieved();
+    void toofastspeedmeter_throttle_large(bool value);
+    engine::Routine TutorialWheelieTimer(int duration);
+    // Started by each action-button press in the air: completes the trick stage once all three
+    // prompts have been answered and 3 s have passed without a crash.
+    engine::Routine check_is_toutorial_over();
+    void skip_button_pressed();
+    engine::Routine delay();
+    void retrybuttonpressed();
+    void tut_incomplete_des(engine::GameObject* tut_lost_des);
     void tutorial_start() {}
+    // The lesson's hooks in the controller's steps.
+    void LessonThrottlePressed();
+    void PowerBandStep(int level, float dt);
+    void LessonWheelieState();
+    void LessonStoppieState();
+    void LessonSpeedChecks();
+    void LessonLanding();
+    void LessonScoreBanked();
+    void ShowSmiley(int k);
+    void ShowHint(int k, bool shown);
+    void LessonActionPressed(const char* button);
+    void ReportLessonStage(int stage) const;
 
     // The bodies the balance acts on, over the bound references.
     RigidbodyRideBodies Bodies() const;
@@ -326,4 +371,6 @@ private:
     bool continued_ = false;  // the continue control has dispatched the uploads
     bool keysBound_ = false;
     bool topSpeedLight_ = false;  // the top-speed light is on
+    bool wheelieHeld_ = false;    // the lesson's wheelie was held long enough
+    std::optional<engine::Color> throttleColour_;  // the throttle button's own colour
 };

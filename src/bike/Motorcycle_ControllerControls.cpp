@@ -9,6 +9,7 @@ using engine::input::Input;
 using engine::input::Key;
 
 void Motorcycle_Controller::ThrottleButtonPressed() {
+    LessonThrottlePressed();
     if (trickChange == 20 || trickChange == 21) {
         throttleON = false;
         return;
@@ -82,12 +83,18 @@ void Motorcycle_Controller::ReadControls() {
         if (usingAccelerometer) {
             const float tilt = Input::acceleration().x;
             if (tilt > 0.3f) {
-                if (tutorialOn && tutSteps == 7) TutorialMsgs(9);
+                if (tutorialOn && tutSteps == 7) {
+                    TutorialMsgs(9);
+                    ShowHint(7, false);
+                    ShowHint(4, true);
+                }
                 if (!RideBalance::Between(p, 300, 330)) right = true;
             } else if (tilt < -0.3f) {
                 if (tutorialOn && tutSteps == 2) {
                     TutorialMsgs(2);
+                    ShowHint(1, false);
                     engine::Time::SetTimeScale(1);
+                    if (tapAnim) tapAnim->SetActive(true);
                 }
                 if (!RideBalance::Between(p, 58, 120)) left = true;
             }

@@ -78,6 +78,7 @@ void Motorcycle_Controller::Landing() {
     if (!frontWheelDown) return;
     if (!left) wheeliCanStart = false;
     if (!onGround || onetime) return;
+    LessonLanding();
     onetime = true;
     SparkController::twelvcounter = 0;
     firstTimeFromGround = false;

@@ -76,9 +76,11 @@ void Motorcycle_Controller::ControllableStep(RideBodies& b, bool autoBrake, floa
     env.spendGyro = In(mode, {12, 22, 32, 100, 101});
     RideBalance::Effects fx;
     if (wheeliCanStart) {
+        LessonWheelieState();
         RideBalance::WheelieState(*this, b, env, n, fx);
         ForcedTricksWheelie();
     } else if (onStoppie) {
+        LessonStoppieState();
         ForcedTricksStoppie();
         RideBalance::StoppieState(*this, b, env, fx);
     } else {
@@ -89,6 +91,7 @@ void Motorcycle_Controller::ControllableStep(RideBodies& b, bool autoBrake, floa
 
     if (!WatchingMode(mode)) {
         SpeedBlock(b);
+        LessonSpeedChecks();
         ChristPoseAtLowSpeed();
     }
     TrackProgress();
@@ -97,6 +100,7 @@ void Motorcycle_Controller::ControllableStep(RideBodies& b, bool autoBrake, floa
     Drive(b, dt);
     RideBalance::LeanIntoState(*this, trickChange == 20);
     RideBalance::GroundContact(*this, b);
+    if (frontWheelDown && tutSmilyPanel) tutSmilyPanel->gameObject()->SetActive(false);
 }
 
 void Motorcycle_Controller::ApplyEffects(const RideBalance::Effects& fx) {
@@ -154,6 +158,10 @@ void Motorcycle_Controller::ThrottleBandStep(float dt) {
     throttleOut = st.throttleOut;
     overspeed = st.overspeed;
     if (lit < 0) return;  // the clutch keeps the lights as they are
+    if (tutorial_mode == 0) {
+        PowerBandStep(lit, dt);
+        return;
+    }
     for (size_t i = 0; i < tlights.size(); ++i) SetSprite(tlights[i], leds[static_cast<int>(i) < lit ? 1 : 0]);
 }
 

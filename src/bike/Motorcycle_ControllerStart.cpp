@@ -4,6 +4,7 @@
 
 #include "audio/AudioSource.h"
 #include "bike/BikeLayers.h"
+#include "bike/BlinkAnimation.h"
 #include "bike/LoderClass.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/SceneLookup.h"
@@ -123,6 +124,7 @@ void Motorcycle_Controller::Start() {
             tutorial_mode = 0;
             Show(skip_button, true);
             Show(FindSceneObject("checkpont7"), false);
+            ReportLessonStage(1);
         }
         tutorialOn = true;
         EnableTutorial();
@@ -217,6 +219,20 @@ void Motorcycle_Controller::Start() {
     // 23: the rider is shown again in a recorded ride.
     MarkWith(-9);
 
+    // 24: the lesson's layout.
+    if (tutorial_mode == 0) {
+        if (ThrottleAnimator) ThrottleAnimator->SetEnabled(true);
+        set_initial_values_tutorial();
+        auto& prefs = engine::store::Preferences::Main();
+        if (!prefs.HasKey("first_time_toutorial")) prefs.SetInt("first_time_toutorial", 1);
+    } else if (engine::SceneManager::GetActiveScene().name() == "scene1") {
+        if (auto* frame = msg_parent ? msg_parent->GetComponent<ui::Image>() : nullptr) frame->SetEnabled(false);
+        if (tutorial_mode != 1 && FastIndication) {
+            FastIndication->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
+            if (auto* img = FastIndication->GetComponent<ui::Image>()) img->color = {0, 0, 0, 0.4f};
+        }
+    }
+
     // 25-27.
     is_toutorial_completed = false;
     if (engine::SceneManager::GetActiveScene().name() == "scene1" && mode != -1 && !(mode == 10 && runNo == 0)) {
@@ -224,6 +240,7 @@ void Motorcycle_Controller::Start() {
         if (FastIndication && FastIndication->transform()->childCount() > 1)
             FastIndication->transform()->GetChild(1)->gameObject()->SetActive(false);
     }
+    if (mode == -1 && tutSteps > 5 && engine::SceneManager::GetActiveScene().name() == "scene1") Show(filling_bar, false);
     if ((mode == 15 || mode == 17) && MainmenuManager::whosTurn == 1) {
         // The opponent's score; anything missing or unreadable is passed over.
         GameObject* label = FindSceneObject("ScoreLabel");

@@ -8,6 +8,7 @@
 #include "bike/BodyTrigger.h"
 #include "bike/Motorcycle_Controller.h"
 #include "bike/PlayerAnimatorEventSystem.h"
+#include "bike/SceneLookup.h"
 #include "menu/MainmenuManager.h"
 #include "ride/StoryModeScript.h"
 #include "ui/Image.h"
@@ -74,7 +75,7 @@ void Motorcycle_Controller::ChooseTrick(TrickRules::Button button) {
             break;
     }
     Mark();
-    if (!frontWheelDown && tutorial_mode == 0) check_is_toutorial_over();
+    if (tutorialOn) LessonActionPressed(button == TrickRules::Button::One ? "Action1" : button == TrickRules::Button::Two ? "Action2" : "Action4");
 }
 
 void Motorcycle_Controller::ActionOneReleased() {
@@ -262,7 +263,12 @@ void Motorcycle_Controller::TrickPoints(float forwardVelocity) {
     const bool display = ScoreDisplayApplies();
     if (banked >= 0) {
         score += banked;
+        // The lesson hides the score until there is one.
+        if (MainmenuManager::gameMode == -1 && banked > 0)
+            for (const char* name : {"ScoreLabel", "ScoreText", "longStoppieText", "StoppieLabel"})
+                if (auto* t = FindSceneComponent<engine::ui::Text>(name)) t->SetEnabled(true);
         if (display && scoreText) scoreText->text = std::to_string(score);
+        if (display) LessonScoreBanked();
     }
     if (display && temScoreText) {
         const int shown = static_cast<int>(tempScore);
@@ -271,6 +277,11 @@ void Motorcycle_Controller::TrickPoints(float forwardVelocity) {
             temScoreText->text = std::to_string(shown) + " X2";
             temScoreText->color = {1, 0.92156863f, 0.015686275f, 1};
             rect->SetLocalScale({1.5f, 1.5f, 1.5f});
+        } else if (tutorialOn && shown == 0) {
+            // No stray "0" on the lesson's screen between chains.
+            temScoreText->text.clear();
+            temScoreText->color = engine::Color::white();
+            rect->SetLocalScale({1, 1, 1});
         } else {
             temScoreText->text = std::to_string(shown);
             temScoreText->color = engine::Color::white();

@@ -139,9 +139,18 @@ engine::Routine GarageController::StartUp() {
     }
 
     if (colorPicker) hsvpicker = colorPicker->GetComponentInChildren<engine::ui::ColorPicker>(true);
+    if (hsvpicker) {
+        engine::Handle<GarageController> self(this);
+        hsvpicker->onValueChanged.AddListener([self](engine::Color c) {
+            if (self) self->ColorPicker(c);
+        });
+    }
 
     bikeNo = MainmenuManager::storyModeBike;
-    LoadBikeObject();
+    // An event that restricts the bike opens on one it accepts.
+    if (event_manager::is_call_from_event >= 1) Show(go_to_game_gameobject, true);
+    if (EventBikes()) ShowEventBike();
+    else LoadBikeObject();
 
     if (prefs.GetInt("toGarage", 0) == 1) {
         ExtraSelect();
@@ -500,12 +509,6 @@ void GarageController::EnableAllChild(GameObject* parantObject) {
 
 // --- handed over -----------------------------------------------------------------------------
 
-void GarageController::PaintPartsSelect(int) { Click(); }
-void GarageController::GearPartsSelect(int) { Click(); }
-void GarageController::InsallButton() {
-    Click();
-    if (mouseController) mouseController->rotateToAngle = false;
-}
 
 void GarageController::ServiceSelect() {
     TabLook look{false, false, false, serviceSlide.get(), serviceMenu.get()};

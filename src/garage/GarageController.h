@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "anim/Animator.h"
 #include "audio/AudioSource.h"
 #include "core/Core.h"
 #include "menu/Records.h"
@@ -29,6 +30,7 @@
 
 class LoderClass;
 class MouseOrbitImproved;
+class Reply;
 class GaragePriceList;
 
 class GarageController : public engine::Component {
@@ -63,6 +65,11 @@ public:
     std::array<engine::Handle<engine::ui::Text>, 2> time_indicatorText{};
     engine::Handle<engine::ui::Text> installButtonText, priceText, installButtonText_Inapp, priceText_Inapp;
     engine::Handle<LoderClass> loder;  // builds and switches the bike models
+    // The shown bike's number, name and statistics; the increment labels stay hidden.
+    engine::Handle<engine::ui::Text> bikeNoText, bikeHealth, bikeSpeed, bikeAsthetic, healthIncText, astheticIncText;
+    engine::Handle<engine::GameObject> instalation_loading;  // shown while an install request is in flight
+    engine::Handle<engine::GameObject> BackToWrap1;          // offers the plain body before painting it
+    engine::Handle<engine::anim::Animator> servicenow;      // the service button's call for attention
 
     // --- state --------------------------------------------------------------------------------
     float camPos_x = 0, camPos_y = 0, camPos_z = 0;
@@ -84,6 +91,11 @@ public:
     int ecuNo = 0, airIntakeNo = 0, cageNo = 0, fairNo = 0, tankNo = 0, frameNo = 0, handleNo = 0, tailNo = 0,
         diskNo = 0, subcageNo = 0, twelsBarNo = 0, brakeNo = 0, sprocketNo = 0, sprocketDiaNo = 0, radiatorNo = 0,
         tireNo = 0, exhoustNo = 0, aeroNo = 0, swingArmNo = 0;
+    // Pending rider gear numbers.
+    int helmetNo = 0, outfitNo = 0, ffAttachmentNo = 0, motoAttachmentNo = 0;
+    // Paint: the slot the colour picker paints and the pending colour as colour text.
+    int partsSelectedNum = 0;
+    std::string curruntColor;
     // Wraps: which one GraphicsChange addresses (0 body, 1 rims) and the ones shown.
     int graphicsPartsSelected = 1;
     int bodyWrapsNO = 0, rimWrapsTexNO = 0;
@@ -165,11 +177,32 @@ public:
     // Stands the rider beside the bike (off the gear tab) or where the gear tab shows him.
     void PlaceRider(bool forGear);
 
-    // --- handed over to the paint, gear, install, service, inventory and advertisement work ----
-    // These open their tab or panel only; what happens in them comes with that work.
+    // Bound to no control of the garage: it would drop an owned bike without the server.
+    void SellBike();
+
+    // --- paint (GaragePaint.cpp) ---------------------------------------------------------------
     void PaintPartsSelect(int partsNo);
-    void GearPartsSelect(int gearNo);
+    void ColorPicker(const engine::Color& color);
+    void BackToWrap1Clicked();
+
+    // --- rider gear (GarageGear.cpp) -----------------------------------------------------------
+    void GearPartsSelect(int gearNO);
+    void ChangeHelmet(int helmetNO);
+    void ChangeOutFit(int outFitNO);
+    void ChangeHelmetFFAttachment(int ffAttachmentNO);
+    void ChangeHelmetMotoAttachment(int motoAttachmentNO);
+
+    // --- installing (GarageInstall.cpp) --------------------------------------------------------
     void InsallButton();
+    void BikePartsInstallation(const std::string& partName, int prevValue, int value, const std::string& prevValueString,
+                               const std::string& valueString);
+    void RiderPartsInstallation(const std::string& partName, int value);
+    engine::Routine BikeUpdate(int bikeno, int bikeType, std::string col, int value, int prevVal, float healthdecrate);
+    engine::Routine BikeUpdateString(int bikeno, int bikeType, std::string col, std::string value, std::string prevVal,
+                                     float healthdecrate);
+    engine::Routine RiderModification(std::string col, int value);
+
+    // --- handed over to the service, inventory and advertisement work -------------------------
     void ServiceSelect();
     void InventoryOpen();
     void Showtime();
@@ -190,6 +223,8 @@ public:
                    ENGINE_METHOD(changeHandBrake), ENGINE_METHOD(EcuSelect), ENGINE_METHOD(AirIntakeSelect),
                    ENGINE_METHOD(LoadBikeObject), ENGINE_METHOD(BikeSelectNext), ENGINE_METHOD(BikeSelectPrev),
                    ENGINE_METHOD(PaintPartsSelect), ENGINE_METHOD(GearPartsSelect), ENGINE_METHOD(InsallButton),
+                   ENGINE_METHOD(BackToWrap1Clicked), ENGINE_METHOD(ChangeHelmet), ENGINE_METHOD(ChangeOutFit),
+                   ENGINE_METHOD(ChangeHelmetFFAttachment), ENGINE_METHOD(ChangeHelmetMotoAttachment),
                    ENGINE_METHOD(ServiceSelect), ENGINE_METHOD(InventoryOpen), ENGINE_METHOD(Showtime))
 
 private:
@@ -220,4 +255,17 @@ private:
     engine::GameObject* Model() const;
     int Type() const;
     void FireClick(engine::GameObject* buttonHolder);
+    // The install steps: the caption's answer to a press (true: send now), the overlay and the
+    // button while a request is in flight, the wallet and statistics labels, a bike reply.
+    bool ConfirmInstall();
+    void InstallBusy(bool busy);
+    void RefreshWallet();
+    void ShowStats();
+    bool ApplyBikeReply(const std::shared_ptr<BikeObject>& bike, const Reply& reply, const std::string& col, int kind,
+                        const std::string& valueText, int value);
+    void ApplyItemEntries();
+    // Whether the pager walks an event's accepted bikes, and shows the one at bikeCountEvent.
+    bool EventBikes() const;
+    void ShowEventBike();
+    void GearCommon(int pending, int installed, const char* itemName);
 };

@@ -25,6 +25,9 @@
 #include "menu/Notices.h"
 #include "menu/TimeChecker.h"
 #include "menu/analytics_manager.h"
+#include "menu/LowAndHighSettings.h"
+#include "menu/new_rateus.h"
+#include "menu/push_link_script.h"
 #include "ride/InertTestComponents.h"
 #include "ride/StoryModeScript.h"
 #include "record/RecordClassState.h"
@@ -36,6 +39,9 @@ void ResetAllClassState() {
     LocalisationSystem::ResetClassState();
     TimeChecker::ResetClassState();
     analytics_manager::ResetClassState();
+    new_rateus::ResetClassState();
+    LowAndHighSettings::ResetClassState();
+    SceneController::ResetClassState();
     CheckNotification::notiMsg.clear();
     ErrorMessage::ResetClassState();
     StoryModeScript::ResetClassState();

@@ -30,6 +30,15 @@ void LowAndHighSettings::ChangeSettings(int graphics) {
     engine::store::Preferences::Main().SetInt("Quality", static_cast<int>(graphicsQuality));
 }
 
+void LowAndHighSettings::ApplyParticles(bool off) {
+    if (particlesAppliedFor == graphicsQuality) return;
+    particlesAppliedFor = graphicsQuality;
+    MainmenuManager::particlOff = off;
+    Motorcycle_Controller::particlOff = off;
+    if (auto& menu = MainmenuManager::Instance; menu && menu->ParticleToggle)
+        menu->ParticleToggle->SetIsOnWithoutNotify(!off);
+}
+
 namespace {
 void HideGlobalVolume() {
     if (auto* volume = engine::GameObject::Find("Global Volume")) volume->SetActive(false);
@@ -44,19 +53,16 @@ void LowAndHighSettings::Update() {
     if (high) {
         LightManger::allowShadow = true;
         CameraControl::hdr = true;
-        MainmenuManager::particlOff = false;
-        Motorcycle_Controller::particlOff = false;
+        ApplyParticles(false);
     } else if (medium) {
         LightManger::allowShadow = true;
         CameraControl::hdr = false;
-        MainmenuManager::particlOff = false;
-        Motorcycle_Controller::particlOff = false;
+        ApplyParticles(false);
         HideGlobalVolume();
     } else if (low) {
         LightManger::allowShadow = false;
         CameraControl::hdr = false;
-        MainmenuManager::particlOff = true;
-        Motorcycle_Controller::particlOff = true;
+        ApplyParticles(true);
         HideGlobalVolume();
     }
     if (engine::SceneManager::GetActiveScene().name().find("Main") != std::string::npos && settingButton &&

@@ -1,8 +1,11 @@
 #pragma once
 // Graphics quality on the options panel: high, medium or low, kept in the preference "Quality"
 // (1, 2, 3; 0 or missing counts as high). Every frame it re-applies the switches of the chosen
-// quality (shadows, the cameras' high dynamic range, particles, the post-processing volume), and
+// quality (shadows, the cameras' high dynamic range, the post-processing volume; particles when
+// the quality changes), and
 // in the main menu brings the settings control back when no options screen is showing.
+#include <optional>
+
 #include "core/Core.h"
 #include "ui/Image.h"
 
@@ -25,9 +28,15 @@ public:
     void Start() override;
     void Update() override;
     void ChangeSettings(int graphics);
+    // The quality whose particle switches were last applied in this run; none before the first.
+    // The switches follow the quality only when it changes, so that the particles toggle of the
+    // options panel keeps the player's choice until the next quality choice, across scenes.
+    static inline std::optional<Quality> particlesAppliedFor;
+    static void ResetClassState() { particlesAppliedFor.reset(); }
 
     ENGINE_METHODS(LowAndHighSettings, ENGINE_METHOD(ChangeSettings))
 
 private:
     engine::Routine ApplyStoredChoice();
+    void ApplyParticles(bool off);
 };

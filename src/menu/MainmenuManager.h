@@ -16,6 +16,7 @@
 #include "menu/Records.h"
 #include "net/Request.h"
 #include "render/Texture.h"
+#include "ui/Dropdown.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Slider.h"
@@ -296,6 +297,7 @@ public:
     Obj upButton, downButton;
     Obj tournamentPrize, tournament_rewards;
     Obj bike_chopper_buy, bike_chopper_buy_off;
+    Obj congratsMsg;  // the congratulation after a bike bought in the store
     engine::Handle<engine::ui::Slider> gyroLevel;
     engine::Handle<MenuUIEffect> menuEffect;
     engine::Handle<engine::audio::AudioSource> button_audio, start_button_audio;
@@ -462,11 +464,50 @@ public:
     void TournamentLeaderBoardClicked();
     void ReturnToProfilePanel();
     void EventButtonPressed();
+
+    // --- Options, profile, links and media (MainmenuManager_Settings.cpp) --------------------
+    // The toggles pass their new state: true means the feature is on.
     void MusicOff(bool status);
     void SetSoundsOff(bool status);
+    void ShodowOff(bool status);
     void ParticleOff(bool status);
     void LeaderBoardOff(bool status);
     void EnableOldSounds();
+    void LanguageChanged();
+    void CareerPanelSelect();
+    void EditNickName();
+    void WatchMoreTutorial();
+    void OpenUrlPrivacy();
+    void UpdationLinkClicked();
+    void PlayWhatsNewVideo();
+    void ShowCorvelAdvertisenment();
+    void DownloadCorvel();
+    void ShowLLeaderBoard();
+    void ReportScoreToLeaderBoard(int score);
+    void BasicPowerUpgradeDontShowAgain();
+    // A push message named a panel: it opens once signed in (push_link_script.cpp).
+    void NotificationFn();
+    engine::Routine SetNotificationPath();
+    // The rating prompt's store page and its "not now" (see new_rateus).
+    void RateUs();
+    void NotNow();
+    engine::Handle<engine::ui::Toggle> ShadowToggle;
+    engine::Handle<engine::ui::Dropdown> languageChange;
+    Obj nickNamePanel, basicPowerUpgradePopup, showCorvelad;
+    engine::Handle<engine::ui::InputField> nickNameText;
+    engine::Handle<engine::ui::Text> profileNameInPanel;
+    engine::Handle<engine::ui::Slider> careerProgressBar, challengerProgressBar, unlockPartsProgressBar;
+    engine::Handle<engine::ui::Text> careerProgress, challengerProgress, unlockPartsProgress, bikeOwnCount;
+    engine::Handle<engine::ui::Image> promoImage;
+    // The progress figures the profile shows, as percentages; the unlock share is of the whole
+    // unlock list.
+    struct GameProgress {
+        float career = 0, challengers = 0, unlockedParts = 0;
+    };
+    static GameProgress ComputeGameProgress(int runNo, int challengersBeaten, int unlockedCount, int unlockListSize);
+    // A float as the profile writes it: up to seven significant digits, no exponent for the
+    // figures it shows, no trailing zeros.
+    static std::string ProgressText(float value);
 
     ENGINE_METHODS(MainmenuManager, ENGINE_METHOD(Login), ENGINE_METHOD(RegisterLogin),
                    ENGINE_METHOD(RegisterSignin), ENGINE_METHOD(SHOWSERVERMESSAGE),
@@ -501,8 +542,15 @@ public:
                    ENGINE_METHOD(tournamentQuit), ENGINE_METHOD(TournamentPanelSelect),
                    ENGINE_METHOD(TournamentLeaderBoardClicked), ENGINE_METHOD(ReturnToProfilePanel),
                    ENGINE_METHOD(EventButtonPressed), ENGINE_METHOD(MusicOff), ENGINE_METHOD(SetSoundsOff),
-                   ENGINE_METHOD(ParticleOff), ENGINE_METHOD(LeaderBoardOff),
-                   ENGINE_METHOD(EnableOldSounds), ENGINE_METHOD(ShowRegPanle), ENGINE_METHOD(ClearLoginPage),
+                   ENGINE_METHOD(ParticleOff), ENGINE_METHOD(LeaderBoardOff), ENGINE_METHOD(ShodowOff),
+                   ENGINE_METHOD(EnableOldSounds), ENGINE_METHOD(LanguageChanged), ENGINE_METHOD(CareerPanelSelect),
+                   ENGINE_METHOD(EditNickName), ENGINE_METHOD(WatchMoreTutorial), ENGINE_METHOD(OpenUrlPrivacy),
+                   ENGINE_METHOD(UpdationLinkClicked), ENGINE_METHOD(PlayWhatsNewVideo),
+                   ENGINE_METHOD(ShowCorvelAdvertisenment), ENGINE_METHOD(DownloadCorvel),
+                   ENGINE_METHOD(ShowLLeaderBoard), ENGINE_METHOD(ReportScoreToLeaderBoard),
+                   ENGINE_METHOD(BasicPowerUpgradeDontShowAgain), ENGINE_METHOD(RateUs), ENGINE_METHOD(NotNow),
+                   ENGINE_METHOD(NotificationFn), ENGINE_METHOD(SetNotificationPath),
+                   ENGINE_METHOD(ShowRegPanle), ENGINE_METHOD(ClearLoginPage),
                    ENGINE_METHOD(CheckUserButton), ENGINE_METHOD(HideAndResetRegLogin),
                    ENGINE_METHOD(PasswordCheck), ENGINE_METHOD(EmailCheck), ENGINE_METHOD(SubmitLogin),
                    ENGINE_METHOD(SignIn), ENGINE_METHOD(NameCheck), ENGINE_METHOD(EnterName))
@@ -547,6 +595,7 @@ private:
     // Refuses a ride on a bike in service (the rent offer) or worn out (the service popup).
     void RefuseRide(bool servicePopup);
     bool inSignInReply_ = false;   // a sign-in reply is being applied
+    bool languageListening_ = false;  // the drop-down's change listener is attached
     // The account name the running registration or sign-in sent; stored once the server accepts it.
     std::string sentName_;
     // Whether a registration may start: only with a name the server has accepted.

@@ -1,4 +1,4 @@
-// Calls into the menu's shop, energy, settings, profile and tournament screens. Those screens come
+// Calls into the menu's shop, energy and tournament screens. Those screens come
 // with their own work; until then their panels open and close and show a "coming soon" note,
 // and the calls the rest of the menu makes into them do only that much.
 #include <cctype>
@@ -74,50 +74,6 @@ void MainmenuManager::ShowBike() { SetShown(shop_bike_panel, true); }
 
 // Renting a bike for two coupons comes with the shop.
 void MainmenuManager::RentBike(int) {}
-
-// --- Settings and profile ---------------------------------------------------------------------
-
-// Storing the language comes with the settings panel.
-void MainmenuManager::ChangeLanguage(int) {}
-// The profile name on the top bar comes with the profile panel.
-void MainmenuManager::SetProfileName() {}
-// The career progress bars come with the profile panel.
-void MainmenuManager::GameProgressCalculate() {}
-// The switches behind these toggles come with the settings panel.
-void MainmenuManager::MusicOff(bool) {}
-void MainmenuManager::SetSoundsOff(bool) {}
-void MainmenuManager::ParticleOff(bool) {}
-void MainmenuManager::LeaderBoardOff(bool) {}
-void MainmenuManager::EnableOldSounds() {
-    ClickSound();
-    if (GetOldSoundActive::Instance) GetOldSoundActive::Instance->UpdateSettings();
-}
-
-void MainmenuManager::ProfilePanelSelect() {
-    ClickSound();
-    if (WebServices::login_status) {
-        tryToOpenProfile = false;
-        SetProfileName();
-        SetShown(mainCanvas, false);
-        SetShown(profilePanel, true);
-        SetMainCameraDrawsWorld(false);
-    } else if (StoredAccountName().empty()) {
-        SetShown(loginUI, true);
-    } else if (MaySignInFromPanel()) {
-        tryToOpenProfile = true;
-        myName = StoredAccountName();
-        StartCoroutine(Login());
-        SetShown(continue_loading, true);
-    }
-    if (AnalyticsManager) AnalyticsManager->ProfileVisited();
-}
-
-void MainmenuManager::EnableDisableDeleteUserButton() {
-    if (!deleteUserButton) return;
-    std::string name = profileName ? profileName->text : std::string();
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    deleteUserButton->SetActive(name != "guest");
-}
 
 // --- Gyro refill --------------------------------------------------------------------------------
 

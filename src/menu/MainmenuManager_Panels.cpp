@@ -537,6 +537,7 @@ void MainmenuManager::OptionPanelSelect() {
         ShopBikeOnStand();
     }
     Entry(optionPanel);
+    LanguageChanged();
     SetShown(extraBack, true);
     settingsbutton = engine::ui::EventSystem::currentSelectedGameObject();
     SetShown(settingsbutton, false);

@@ -30,8 +30,9 @@ namespace {
 
 Preferences& Prefs() { return Preferences::Main(); }
 
+// The stored state read back into a toggle; its handler is not called, the fields are set here.
 void SetToggle(const engine::Handle<engine::ui::Toggle>& toggle, bool on) {
-    if (toggle) toggle->SetIsOn(on);
+    if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
 
 void SetClickable(engine::GameObject* go, bool clickable) {
@@ -117,7 +118,8 @@ engine::Routine MainmenuManager::StartUpRoutine() {
     if (storyModeBike < 0) storyModeBike = 0;
     gameMode = 0;
 
-    if (run > 0 && prefs.GetInt("rateus", 0) == 0 && run % 25 == 0 && prefs.GetInt("rateusInterval", 0) != run) {
+    // "Not now" (2) puts the prompt off to the next 25 runs; only a visit to the store page ends it.
+    if (run > 0 && prefs.GetInt("rateus", 0) != 1 && run % 25 == 0 && prefs.GetInt("rateusInterval", 0) != run) {
         prefs.SetInt("rateusInterval", run);
         SetShown(rateUs, true);
     }
@@ -146,6 +148,8 @@ engine::Routine MainmenuManager::StartUpRoutine() {
     SetToggle(MusicToggle, musicOn);
     SetToggle(muteInExtra, musicOn);
     SetToggle(ParticleToggle, !particlOff);
+    SetToggle(ShadowToggle, !shadowOff);
+    if (languageChange) languageChange->SetValueWithoutNotify(prefs.GetInt("Language", 0));
 
     if (WebServices::login_status) {
         // A ride or the garage is handing back: reopen what it asked for.

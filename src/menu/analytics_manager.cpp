@@ -16,9 +16,21 @@ void analytics_manager::ResetClassState() {
     errorNoted = false;
 }
 
+void analytics_manager::InappComplete(const std::string& item) {
+    engine::services::Services::Get().analytics().LogEvent("InappComplete", {{"item", item}});
+}
+
+void analytics_manager::BundlePackUsingCoins() {
+    engine::services::Services::Get().analytics().LogEvent("BundlePackUsingCoins");
+}
+
 void analytics_manager::BundleShown() { engine::services::Services::Get().analytics().LogEvent("BundleShown"); }
 
 void analytics_manager::PlayerLevelComplete() { engine::services::Services::Get().analytics().LogEvent("PlayerLevelComplete"); }
+
+void analytics_manager::TutorialStageCompleted(int stage) {
+    engine::services::Services::Get().analytics().LogEvent("TutorialStageCompleted", {{"stage", int64_t{stage}}});
+}
 
 void analytics_manager::ChallengerComplete() { engine::services::Services::Get().analytics().LogEvent("ChallengerComplete"); }
 

@@ -22,12 +22,17 @@ public:
     // Resends the rides an earlier run kept but could not hand over.
     void Start() override;
 
+    // A store purchase was recorded; the bundle was bought with cash.
+    static void InappComplete(const std::string& item);
+    static void BundlePackUsingCoins();
     // The bundle offer was shown to the player.
     void BundleShown();
 
     // Ride results: a story level done, a challenge won.
     static void PlayerLevelComplete();
     static void ChallengerComplete();
+    // A stage of the first ride's lesson passed (1 to 4).
+    static void TutorialStageCompleted(int stage);
 
     // Menu visits; reported once the analytics events are in.
     void HowToPlayVisited(const std::string& /*what*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The "Garage" scene built headless (or in a window), with owned bikes made from the built-in shop
-// records, the controller at hand and clicks by object name.
+// records, the controller at hand and clicks by object name; offline (GarageSceneTest) or
+// against the local server (GarageSceneBase<OnlineGameTest>).
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@
 #include "menu/SceneList.h"
 #include "ui/UI.h"
 
-class GarageSceneTest : public GameTest {
+template <class Base>
+class GarageSceneBase : public Base {
 protected:
     // The built-in shop record of model k, as a fresh owned bike.
     static std::shared_ptr<BikeObject> ShopRecord(int k) {
@@ -32,9 +34,9 @@ protected:
         WebServices::login_status = true;
         MainmenuManager::storyModeBike = selected;
         engine::SceneManager::LoadScene("Garage");
-        Step(frames);
+        this->Step(frames);
         auto* go = Object("GarageController");
-        garage = go ? go->GetComponent<GarageController>() : nullptr;
+        garage = go ? go->template GetComponent<GarageController>() : nullptr;
         ASSERT_TRUE(garage) << "the garage scene has no controller";
     }
     engine::GameObject* Object(const std::string& name) {
@@ -48,7 +50,7 @@ protected:
     }
     bool Click(const std::string& name) {
         bool ok = engine::ui::Click(name);
-        Step(2);
+        this->Step(2);
         return ok;
     }
     std::string Text(const engine::Handle<engine::ui::Text>& t) { return t ? t->text : "<none>"; }
@@ -56,3 +58,5 @@ protected:
 
     engine::Handle<GarageController> garage;
 };
+
+using GarageSceneTest = GarageSceneBase<GameTest>;

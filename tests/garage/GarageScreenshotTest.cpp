@@ -47,7 +47,7 @@ TEST_F(GarageScreenshotTest, ThreeBikesWithTheirWrapsAndParts) {
         } else if (k == 2) {
             Click("extraMenu");
             Click("CAGE");
-            Click("CAGE6");
+            Click("CAGE2");  // the S800 takes the first two cages only
         }
         Step(40);
         auto shot = testpictures::Take(*window, "kestrine-garage-" + std::to_string(k));

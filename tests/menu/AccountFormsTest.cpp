@@ -251,8 +251,10 @@ TEST_F(AccountFormsTest, TheDisplayNameIsCheckedByTheServer) {
 }
 
 TEST_F(AccountFormsTest, OnlyAGuestHasNoDeleteControl) {
-    for (auto [name, shown] : {std::pair{"GUEST", false}, {"guest", false}, {"Wheelsmith", true}}) {
-        menu->profileName->text = name;
+    // A guest keeps no account name on the device; an account called "guest" is still one.
+    for (auto [name, shown] : {std::pair{"", false}, {"guest", true}, {"Wheelsmith", true}}) {
+        MainmenuManager::StoreAccountName(name);
+        menu->profileName->text = "GUEST";
         menu->EnableDisableDeleteUserButton();
         EXPECT_EQ(Shown(menu->deleteUserButton), shown) << name;
     }

@@ -9,6 +9,7 @@
 #include "bike/Motorcycle_Controller.h"
 #include "device/Device.h"
 #include "events/LeaderBoard.h"
+#include "menu/LowAndHighSettings.h"
 #include "menu/TimeChecker.h"
 #include "ride/DisableSafeMode.h"
 #include "ride/StoryModeScript.h"
@@ -112,7 +113,8 @@ TEST_F(StartUpTest, SettingsAndPlayerStateAtEveryStart) {
     MainmenuManager::storyModeBike = -2;
     MainmenuManager::gameMode = 12;
     MainmenuManager::beginerReward = true;
-    MainmenuManager::particlOff = true;
+    MainmenuManager::particlOff = true;  // switched off at an earlier menu visit of this run
+    LowAndHighSettings::particlesAppliedFor = Quality::High;
     LoadMenu();
     EXPECT_EQ(prefs().GetInt("OldSound", -1), 0);
     EXPECT_FALSE(menu->button_audio->enabled());

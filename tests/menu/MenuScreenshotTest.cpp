@@ -7,6 +7,8 @@
 #include "render/Texture.h"
 #include "render/Window.h"
 #include "menu/analytics_manager.h"
+#include "ride/StoryModeScript.h"
+#include "ui/PointerEvents.h"
 
 namespace {
 
@@ -94,6 +96,41 @@ TEST_F(MenuScreenshotTest, TheMenuDrawsItsButtonsOverTheShowroom) {
                          static_cast<uint32_t>(c.b * 255));
         }
     EXPECT_GT(right.size(), 6u) << "the bike stand should show right of the buttons";
+}
+
+TEST_F(MenuScreenshotTest, TheOptionsTheProfileAndTheRatingPromptReadInTheWindow) {
+    auto* window = OpenWindow();
+    if (!window) GTEST_SKIP() << "the window test needs an X server (scripts/test runs it under xvfb-run)";
+    StoryModeScript::runNo = 50;
+    MainmenuManager::chalengeComplete = 7;
+    StoryModeScript::unlockListCount = 60;
+    LoadMenu();
+    Step(60);
+    ASSERT_TRUE(Shown(menu->rateUs));
+    auto star = MainmenuManager::getChildObject(menu->rateUs.get(), "4");
+    star->GetComponent<engine::ui::PointerEvents>()->SetInside(true);
+    Step();
+    star->GetComponent<engine::ui::PointerEvents>()->SetInside(false);
+    auto prompt = testpictures::Take(*window, "kestrine-rating-prompt");
+    ASSERT_TRUE(prompt);
+    // The fourth star is filled gold, the fifth is not.
+    auto centre = [](engine::GameObject* go) {
+        auto q = go->GetComponent<engine::ui::WidgetRect>()->screenQuad();
+        return (q.min() + q.max()) * 0.5f;
+    };
+    auto c4 = centre(star), c5 = centre(MainmenuManager::getChildObject(menu->rateUs.get(), "5"));
+    EXPECT_TRUE(Near(Pixel(*prompt, c4.x, c4.y), {1.0f, 0.82f, 0.24f, 1}, 0.15f));
+    EXPECT_FALSE(Near(Pixel(*prompt, c5.x, c5.y), {1.0f, 0.82f, 0.24f, 1}, 0.15f));
+
+    ASSERT_TRUE(Click("RateNotNow"));
+    ASSERT_TRUE(Click("OptionsButton"));
+    Step(30);
+    ASSERT_TRUE(testpictures::Take(*window, "kestrine-options"));
+    menu->BackButton(3);
+    Settle();
+    ASSERT_TRUE(Click("ProfileButton"));
+    Step(30);
+    ASSERT_TRUE(testpictures::Take(*window, "kestrine-profile"));
 }
 
 }  // namespace

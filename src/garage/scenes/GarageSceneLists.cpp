@@ -166,6 +166,50 @@ void BuildExtraParts(Transform* parent, GarageController* g) {
     list->gameObject()->SetActive(false);
 }
 
+// A tile with a swatch of the look it puts on the rider.
+void SwatchTiles(Transform* content, GarageController* g, const std::string& method, const std::vector<Variant>& variants,
+                 const std::vector<Color>& looks, int firstLook) {
+    Tiles(content, g, method, variants);
+    for (size_t k = 0; k < variants.size(); ++k) {
+        const int look = variants[k].n - firstLook;
+        if (look < 0 || look >= static_cast<int>(looks.size())) continue;
+        auto* tile = content->GetChild(static_cast<int>(k));
+        auto* swatch = ui::CreateImage("Swatch", tile, TR(10, 12, 34, 34), looks[static_cast<size_t>(look)]);
+        swatch->cornerRadius = 17;
+        swatch->raycastTarget = false;
+    }
+}
+
+void BuildGearParts(Transform* parent, GarageController* g) {
+    auto* list = ui::CreateRect("gearParts", parent, TL(892, -70, kColumnW, kColumnH));
+    g->gearParts = list->gameObject();
+    Transform* p = list->transform();
+    const LoderClass* loder = g->loder.get();
+    const std::vector<Color> none;
+    auto attachments = [](const std::string& stem) {
+        return std::vector<Variant>{{stem + "0", "NONE", 0}, {stem + "1", "VISOR PEAK", 1}, {stem + "2", "CAMERA", 2},
+                                    {stem + "3", "MOHAWK", 3}};
+    };
+    PartMenu(p, "HelmetFullFaceAttachment", LocKey("garage_part_ff_attach"), g, "ChangeHelmetFFAttachment",
+             attachments("FFATTACH"));
+    std::vector<Variant> ff;
+    for (int n = 0; n < 20; ++n) ff.push_back({fmt::format("FFHELMET{}", n), n == 0 ? "PLAIN" : fmt::format("DESIGN {}", n), n});
+    SwatchTiles(SubMenu("HelmetFullFaceDesign", p, LocKey("garage_part_ff_design"), 58, ff.size()), g, "ChangeHelmet", ff,
+                loder ? loder->FFTextures : none, 0);
+    PartMenu(p, "HelmetMotoAttachment", LocKey("garage_part_moto_attach"), g, "ChangeHelmetMotoAttachment",
+             attachments("MOTOATTACH"));
+    std::vector<Variant> moto;
+    for (int n = 20; n < 29; ++n)
+        moto.push_back({fmt::format("MOTOHELMET{}", n - 20), n == 20 ? "PLAIN" : fmt::format("DESIGN {}", n - 20), n});
+    SwatchTiles(SubMenu("HelmetMotDesign", p, LocKey("garage_part_moto_design"), 58, moto.size()), g, "ChangeHelmet", moto,
+                loder ? loder->MotoTextures : none, 20);
+    std::vector<Variant> suits;
+    for (int n = 0; n < 14; ++n) suits.push_back({fmt::format("OUTFIT{}", n), n == 0 ? "STOCK SUIT" : fmt::format("SUIT {}", n), n});
+    SwatchTiles(SubMenu("RidingGears", p, LocKey("garage_part_outfit"), 58, suits.size()), g, "ChangeOutFit", suits,
+                loder ? loder->outFitTextures : none, 0);
+    list->gameObject()->SetActive(false);
+}
+
 // The tile names of a wrap list: the family word that the story's unlock list uses for it.
 struct WrapList {
     const char* list;
@@ -255,9 +299,7 @@ void BuildPartLists(GarageBuild& b, Transform* parent) {
     BuildWrapLists(parent, b.g);
     BuildEngineParts(parent, b.g);
     BuildExtraParts(parent, b.g);
-    auto* gear = ui::CreateRect("gearParts", parent, TL(892, -70, kColumnW, kColumnH));
-    gear->gameObject()->SetActive(false);
-    b.g->gearParts = gear->gameObject();
+    BuildGearParts(parent, b.g);
 }
 
 }  // namespace garagescene

@@ -251,10 +251,12 @@ void BuildOptionStrip(GarageBuild& b) {
                                  {"SPROCKETS", LocKey("garage_part_sprocket_print")},
                                  {"AERO", LocKey("garage_part_aero")},
                                  {"SWINGARM", LocKey("garage_part_swingarm")}});
-    auto* gear = ui::CreateRect("gearPanel", viewport, TL(0, 0, kStripW - 8, 120));
-    ComingSoon(gear->transform(), TL(0, 0, kStripW - 8, 120));
-    gear->gameObject()->SetActive(false);
-    g->gearPanel = gear->gameObject();
+    g->gearPanel = OptionPanel("gearPanel", viewport, g, "GearPartsSelect",
+                               {{"HELMET FF ATTACHMENT", LocKey("garage_part_ff_attach")},
+                                {"HELMET FF DESIGN", LocKey("garage_part_ff_design")},
+                                {"HELMET MOTO ATTACHMENT", LocKey("garage_part_moto_attach")},
+                                {"HELMET MOTO DESIGN", LocKey("garage_part_moto_design")},
+                                {"RIDING GEARS", LocKey("garage_part_outfit")}});
 
     // The colour picker of the paint sub-tab, in the right-hand column.
     auto* holder = ui::CreateRect("colorPicker", strip->transform(), TL(892, -66, 260, 300));
@@ -275,7 +277,37 @@ void BuildBikePager(GarageBuild& b) {
     prev->GetComponent<ui::Image>()->cornerRadius = 14;
     auto* next = PlainButton("BikeNext", pager->transform(), TR(0, 2, 52, 48), ">", Theme::cardLight, g, "BikeSelectNext");
     next->GetComponent<ui::Image>()->cornerRadius = 14;
+    g->bikeNoText = PlainLabel("bikeNoText", pager->transform(), TL(58, 2, 48, 48), "", 20, Theme::textDim,
+                               ui::TextAnchor::MiddleCenter, true);
     g->leftRight = pager->gameObject();
+}
+
+// The shown bike's condition, speed and looks, in a strip above the bike.
+void BuildStats(GarageBuild& b) {
+    GarageController* g = b.g;
+    auto* card = Card("BikeStats", b.canvas, TL(430, 74, 570, 40), Theme::panel, 12);
+    struct Row {
+        const char* name;
+        const char* key;
+        engine::Handle<ui::Text>* label;
+        engine::Handle<ui::Text>* inc;
+    };
+    const Row rows[] = {{"bikeHealth", LocKey("garage_stat_health"), &g->bikeHealth, &g->healthIncText},
+                        {"bikeSpeed", LocKey("garage_stat_speed"), &g->bikeSpeed, nullptr},
+                        {"bikeAsthetic", LocKey("garage_stat_looks"), &g->bikeAsthetic, &g->astheticIncText}};
+    float x = 12;
+    for (const Row& r : rows) {
+        KeyLabel(std::string(r.name) + "Caption", card->transform(), TL(x, 0, 110, 40), r.key, 17, Theme::textDim,
+                 ui::TextAnchor::MiddleLeft);
+        *r.label = PlainLabel(r.name, card->transform(), TL(x + 106, 0, 64, 40), "", 20, Theme::text,
+                              ui::TextAnchor::MiddleLeft, true);
+        if (r.inc) {
+            *r.inc = PlainLabel(std::string(r.name) + "Inc", card->transform(), TL(x + 150, 0, 40, 40), "", 15, Theme::good,
+                                ui::TextAnchor::MiddleLeft, true);
+            (*r.inc)->gameObject()->SetActive(false);
+        }
+        x += 186;
+    }
 }
 
 GameObject* Bar(const std::string& name, Transform* parent, const std::string& priceName, const std::string& buttonName,
@@ -317,6 +349,18 @@ void BuildPopups(GarageBuild& b) {
     GameObject* inv = PanelCard("inventory", b.canvas, TL(kStripX, 72, 560, 420), LocKey("garage_tab_inventory"));
     ComingSoon(inv->transform(), {{500, 60}, {0, 0}});
     g->inventory = inv;
+    // While an install request is in flight the garage waits behind this veil.
+    auto* veil = ui::CreateStretched("instalation_loading", b.canvas);
+    veil->gameObject()->AddComponent<ui::Image>()->color = {0, 0, 0, 0.55f};
+    KeyLabel("Label", veil->transform(), {{500, 80}, {0, 0}}, LocKey("garage_installing"), 32, Theme::text);
+    veil->gameObject()->SetActive(false);
+    g->instalation_loading = veil->gameObject();
+    GameObject* plain = Popup("BackToWrap1", b.canvas, LocKey("garage_plain_body_title"), LocKey("garage_plain_body_msg"));
+    KeyButton("BackToWrap1Button", plain->transform()->Find("Box"), {{240, 56}, {-130, 40}, {0.5f, 0}, {0.5f, 0.5f}},
+              LocKey("garage_plain_body_go"), Theme::accent, g, "BackToWrap1Clicked");
+    HideButton("BackToWrap1Close", plain->transform()->Find("Box"), {{200, 56}, {130, 40}, {0.5f, 0}, {0.5f, 0.5f}}, plain,
+               LocKey("menu_back"));
+    g->BackToWrap1 = plain;
     auto* event = KeyButton("go_to_game_gameobject", b.canvas, TR(24, 80, 260, 64), LocKey("garage_event_ride"),
                             Theme::accent, nullptr, {});
     event->gameObject()->SetActive(false);
@@ -344,6 +388,7 @@ void BuildInterface(GarageBuild& b) {
     BuildSlides(b);
     BuildOptionStrip(b);
     BuildBikePager(b);
+    BuildStats(b);
     BuildPurchaseBars(b);
     BuildPopups(b);
     BuildPhotoMode(b);

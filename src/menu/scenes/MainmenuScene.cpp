@@ -191,6 +191,8 @@ void BuildMainmenuScene(Scene&) {
     m->button_audio = ClickSource("button_audio");
     m->start_button_audio = ClickSource("start_button_audio");
     m->pushLinkScript = GameObject::Create("push_link_script")->AddComponent<push_link_script>();
+    m->pushLinkScript->mmObj = m;
+    GameObject::Create("services_updation")->AddComponent<services_updation>();
     auto* coins = GameObject::Create("RandomCoinGenerator")->AddComponent<RandomCoinGenerator>();
     coins->SetEnabled(false);
     m->adScript1 = coins;

@@ -274,8 +274,9 @@ void BuildTutorialPanel(MenuBuild& b, Transform* canvas) {
              ui::TextAnchor::MiddleLeft, false);
     KeyButton("WheelieTutorialButton", p, TL(32, 180, 476, 96), LocKey("tutorial_wheelie"), Theme::accent, m,
               "Tutorial", 0);
+    // The stoppie lesson starts at its own first step.
     KeyButton("StoppieTutorialButton", p, TL(32, 292, 476, 96), LocKey("tutorial_stoppie"), Theme::blue, m, "Tutorial",
-              1);
+              6);
     FinishPanel(panel);
 }
 
@@ -306,13 +307,13 @@ void BuildOptionPanel(MenuBuild& b, Transform* canvas) {
     GameObject* panel = SidePanel(b, "optionPanel", canvas, LocKey("options_title"));
     m->optionPanel = panel;
     Transform* p = panel->transform();
-    KeyLabel("GraphicsLabel", p, TL(32, 76, 476, 34), LocKey("options_graphics"), 20, Theme::textDim,
+    KeyLabel("GraphicsLabel", p, TL(32, 62, 476, 30), LocKey("options_graphics"), 20, Theme::textDim,
              ui::TextAnchor::MiddleLeft);
     const char* qualityKeys[] = {LocKey("quality_high"), LocKey("quality_medium"), LocKey("quality_low")};
     const char* qualityNames[] = {"HighQuality", "MediumQuality", "LowQuality"};
     engine::ui::Image* images[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto* button = KeyButton(qualityNames[i], p, TL(32 + static_cast<float>(i) * 162, 116, 152, 64), qualityKeys[i],
+        auto* button = KeyButton(qualityNames[i], p, TL(32 + static_cast<float>(i) * 162, 96, 152, 56), qualityKeys[i],
                                  b.quality->normal, b.quality, "ChangeSettings", i + 1);
         images[i] = button->GetComponent<ui::Image>();
     }
@@ -320,25 +321,36 @@ void BuildOptionPanel(MenuBuild& b, Transform* canvas) {
     b.quality->mediumImage = images[1];
     b.quality->lowImage = images[2];
 
-    KeyLabel("SoundLabel", p, TL(32, 204, 476, 34), LocKey("options_sound"), 20, Theme::textDim,
+    KeyLabel("SoundLabel", p, TL(32, 162, 476, 30), LocKey("options_sound"), 20, Theme::textDim,
              ui::TextAnchor::MiddleLeft);
-    m->MusicToggle = KeyToggle("MusicToggle", p, TL(32, 246, 230, 40), LocKey("options_music"));
-    m->SoundToggle = KeyToggle("SoundToggle", p, TL(278, 246, 230, 40), LocKey("options_sounds"));
-    m->ParticleToggle = KeyToggle("ParticleToggle", p, TL(32, 298, 230, 40), LocKey("options_particles"));
-    m->LeaderBoardToggle = KeyToggle("LeaderBoardToggle", p, TL(278, 298, 230, 40), LocKey("options_leaderboard"));
-    // The switches behind these come with the settings; until then they show the stored state.
-    for (auto* t : {m->MusicToggle.get(), m->SoundToggle.get(), m->ParticleToggle.get(), m->LeaderBoardToggle.get()})
-        t->SetInteractable(false);
+    m->MusicToggle = KeyToggle("MusicToggle", p, TL(32, 198, 230, 38), LocKey("options_music"));
+    m->SoundToggle = KeyToggle("SoundToggle", p, TL(278, 198, 230, 38), LocKey("options_sounds"));
+    m->ParticleToggle = KeyToggle("ParticleToggle", p, TL(32, 242, 230, 38), LocKey("options_particles"));
+    m->ShadowToggle = KeyToggle("ShadowToggle", p, TL(278, 242, 230, 38), LocKey("options_shadows"));
+    m->LeaderBoardToggle = KeyToggle("LeaderBoardToggle", p, TL(32, 286, 230, 38), LocKey("options_leaderboard"));
     m->MusicToggle->onValueChanged.AddCall(m, "MusicOff");
     m->SoundToggle->onValueChanged.AddCall(m, "SetSoundsOff");
     m->ParticleToggle->onValueChanged.AddCall(m, "ParticleOff");
+    m->ShadowToggle->onValueChanged.AddCall(m, "ShodowOff");
     m->LeaderBoardToggle->onValueChanged.AddCall(m, "LeaderBoardOff");
-    BuildOldSoundSwitch(m, p, TL(32, 346, 476, 42));
-    KeyLabel("MoreSettingsSoon", p, TL(32, 390, 476, 24), LocKey("options_more_soon"), 17, Theme::textDim,
-             ui::TextAnchor::MiddleLeft, false);
+    auto* language = ui::CreateDropdown("languageChange", p, TL(278, 286, 230, 38),
+                                        {"English", "Fran\xC3\xA7" "ais", "Portugu\xC3\xAAs"});
+    m->languageChange = language;
+    BuildOldSoundSwitch(m, p, TL(32, 334, 476, 40));
 
-    KeyButton("TipsButton", p, TL(32, 420, 230, 80), LocKey("options_tips"), Theme::blue, m, "TricksAndTips");
-    auto* back = KeyButton("OptionsBackButton", p, TL(278, 420, 230, 80), LocKey("menu_done"), Theme::accent, m,
+    const char* linkKeys[] = {LocKey("options_privacy"), LocKey("options_video"), LocKey("options_whats_new")};
+    const char* linkNames[] = {"PrivacyButton", "TutorialVideoButton", "WhatsNewButton"};
+    const char* linkMethods[] = {"OpenUrlPrivacy", "WatchMoreTutorial", "PlayWhatsNewVideo"};
+    for (int i = 0; i < 3; ++i)
+        KeyButton(linkNames[i], p, TL(32 + static_cast<float>(i) * 162, 384, 152, 44), linkKeys[i], Theme::card, m,
+                  linkMethods[i]);
+    KeyButton("ShowLeaderBoardButton", p, TL(32, 436, 230, 44), LocKey("options_show_leaderboard"), Theme::card, m,
+              "ShowLLeaderBoard");
+    KeyButton("MoreGamesButton", p, TL(278, 436, 230, 44), LocKey("options_more_games"), Theme::card, m,
+              "ShowCorvelAdvertisenment");
+
+    KeyButton("TipsButton", p, TL(32, 488, 230, 52), LocKey("options_tips"), Theme::blue, m, "TricksAndTips");
+    auto* back = KeyButton("OptionsBackButton", p, TL(278, 488, 230, 52), LocKey("menu_done"), Theme::accent, m,
                            "BackButton", 3);
     b.quality->backButton2 = back->gameObject();
     FinishPanel(panel);

@@ -1,5 +1,6 @@
 // The menu's full-screen screens (challenge menu, the two series, tricks, profile, tournament,
 // live events, store) and its popups, quit question, tips box and waiting overlays.
+#include "InApp/scenes/StorePanel.h"
 #include "Localisation/LocalisationSystem.h"
 #include "menu/MenuUIEffect.h"
 #include "menu/SmallMenuComponents.h"
@@ -139,17 +140,12 @@ void BuildSeries(MenuBuild& b) {
 
 void BuildSimpleScreens(MenuBuild& b) {
     MainmenuManager* m = b.m;
-    GameObject* tricks = ScreenCanvas("trickCanvas", 10, LocKey("tricks_title"));
-    m->trickCanvas = tricks;
-    ScreenBack(tricks, m);
-    ComingSoon(tricks->transform(), {{800, 200}, {0, 0}});
+    BuildTrickCatalogue(b);
 
     GameObject* profile = ScreenCanvas("profilePanel", 10, LocKey("profile_title"));
     m->profilePanel = profile;
     ScreenBack(profile, m);
-    GameObject* career = PanelCard("careerPanel", profile->transform(), TL(60, 130, 760, 520), LocKey("career_title"), true);
-    m->careerPanel = career;
-    ComingSoon(career->transform(), TL(32, 120, 696, 200));
+    BuildProfileScreen(b, profile);
     KeyButton("ProfileRegisterButton", profile->transform(), TR(60, 470, 320, 70), LocKey("profile_register"),
               Theme::accent, m, "ShowRegPanle");
     auto* erase = KeyButton("deleteUserButton", profile->transform(), TR(60, 560, 320, 70), LocKey("profile_delete"),
@@ -216,7 +212,7 @@ void BuildSimpleScreens(MenuBuild& b) {
     HideButton("StoreCloseButton", store->transform(), TR(40, 38, 64, 54), store);
     auto* page = ui::CreateStretched("inAppPage", store->transform())->gameObject();
     m->inAppPage = page;
-    ComingSoon(page->transform(), {{800, 200}, {0, 0}});
+    storescene::BuildStore(m, store, page->transform());
 }
 
 GameObject* OkPopup(Transform* parent, const std::string& name, const char* titleKey, const char* messageKey) {
@@ -335,7 +331,13 @@ void BuildAccountPopups(MenuBuild& b, Transform* parent) {
         if (regHandle) regHandle->SetActive(false);
     });
 
-    m->updationlink = OkPopup(parent, "updationlink", LocKey("popup_update"), LocKey("popup_update_msg"));
+    GameObject* update = Popup("updationlink", parent, LocKey("popup_update"), LocKey("popup_update_msg"));
+    m->updationlink = update;
+    KeyButton("UpdateNowButton", update->transform()->Find("Box"), {{240, 64}, {-130, 48}, {0.5f, 0}, {0.5f, 0.5f}},
+              LocKey("popup_update_now"), Theme::good, m, "UpdationLinkClicked");
+    HideButton("UpdateLaterButton", update->transform()->Find("Box"), {{240, 64}, {130, 48}, {0.5f, 0}, {0.5f, 0.5f}},
+               update, LocKey("popup_close"));
+    m->congratsMsg = OkPopup(parent, "congratsMsg", LocKey("store_congrats"), LocKey("store_congrats_bike"));
     GameObject* bundle = OkPopup(parent, "bundlePackOffer", LocKey("popup_bundle"), LocKey("popup_bundle_msg"));
     m->bundlePackOffer = bundle;
     m->daysLeftInBundle = PlainLabel("daysLeftInBundle", bundle->transform()->Find("Box"), {{300, 36}, {0, -60}}, "", 22,
@@ -364,7 +366,9 @@ void BuildRidePopups(MenuBuild& b, Transform* parent) {
     m->easyLevelOverWarning = OkPopup(parent, "easyLevelOverWarning", LocKey("popup_harder"), LocKey("popup_harder_msg"));
     m->quadWin = OkPopup(parent, "quadWin", LocKey("popup_prize"), LocKey("popup_prize_quad"));
     m->ve1vWin = OkPopup(parent, "ve1vWin", LocKey("popup_prize"), LocKey("popup_prize_ve1v"));
-    m->rateUs = OkPopup(parent, "rateUs", LocKey("popup_rate"), LocKey("popup_rate_msg"));
+    m->rateUs = BuildRatePrompt(b, parent);
+    BuildMoreGamesAdvert(b, parent);
+    BuildPromoPicture(b, parent);
     m->unlockBikeImages = {Handle<GameObject>(OkPopup(parent, "unlockBikeVudi", LocKey("popup_new_bike"), LocKey("popup_new_bike_vudi"))),
                            Handle<GameObject>(OkPopup(parent, "unlockBikeAr", LocKey("popup_new_bike"), LocKey("popup_new_bike_ar")))};
     GameObject* unlocked = OkPopup(parent, "unlockNewUIPanel", LocKey("popup_unlocked"), nullptr);

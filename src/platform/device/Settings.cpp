@@ -97,6 +97,8 @@ SettingsLoad ParseSettings(std::string_view text, const std::filesystem::path& o
               Read(j, "platform", s.platform, why) && Read(j, "leaderboard_id", s.leaderboardId, why) &&
               Read(j, "store_url", s.storeUrl, why) && Read(j, "privacy_url", s.privacyUrl, why) &&
               Read(j, "update_url", s.updateUrl, why) && Read(j, "support_mail", s.supportMail, why) &&
+              Read(j, "app_id", s.appId, why) && Read(j, "tutorial_video_url", s.tutorialVideoUrl, why) &&
+              Read(j, "other_game_url", s.otherGameUrl, why) &&
               Read(j, "event_image_base_url", s.eventImageBaseUrl, why) &&
               Read(j, "ad_unit_rewarded", s.adUnitRewarded, why) &&
               Read(j, "ad_unit_interstitial", s.adUnitInterstitial, why) &&

@@ -19,6 +19,11 @@ struct Settings {
     std::string privacyUrl;
     std::string updateUrl;
     std::string supportMail = "support@localhost";
+    // This game's identifier in the app store (appended to the store and update addresses), the
+    // tutorial video, and the store page of the studio's other game.
+    std::string appId = "kestrine";
+    std::string tutorialVideoUrl;
+    std::string otherGameUrl;
     std::string eventImageBaseUrl = "http://127.0.0.1:8765/images/";
     std::string adUnitRewarded = "local-rewarded";
     std::string adUnitInterstitial = "local-interstitial";

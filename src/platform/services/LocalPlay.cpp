@@ -14,11 +14,9 @@ std::string ApplyLocalPlayEvents(const LocalPlayEvents& events) {
         if (eq == std::string::npos || eq == 0) return "--push needs key=value, got '" + pair + "'";
         message.data.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
     }
-    PurchaseOutcome outcome = PurchaseOutcome::Complete;
-    if (events.purchase == "fail") outcome = PurchaseOutcome::Fail;
-    else if (events.purchase == "cancel") outcome = PurchaseOutcome::Cancel;
-    else if (!events.purchase.empty() && events.purchase != "ok")
-        return "--purchase takes ok, fail or cancel, got '" + events.purchase + "'";
+    auto outcome = ParsePurchaseOutcome(events.purchase.empty() ? "ok" : events.purchase);
+    if (!outcome)
+        return "--purchase takes ok, fail, cancel, redeliver or pending, got '" + events.purchase + "'";
 
     auto& hub = Services::Get();
     if (!message.data.empty()) {
@@ -30,7 +28,7 @@ std::string ApplyLocalPlayEvents(const LocalPlayEvents& events) {
         else log::Warn("--link ignored: dynamic links are not the local ones");
     }
     if (!events.purchase.empty()) {
-        if (auto* store = dynamic_cast<LocalStore*>(&hub.store())) store->outcome = outcome;
+        if (auto* store = dynamic_cast<LocalStore*>(&hub.store())) store->outcome = *outcome;
         else log::Warn("--purchase ignored: the store is not the local one");
     }
     return {};

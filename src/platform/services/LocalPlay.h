@@ -2,7 +2,7 @@
 // Outside events for local play, from the game's command line:
 //   --push key=value   (repeatable; all pairs form one push message)
 //   --link URL         (repeatable; each a dynamic link)
-//   --purchase ok|fail|cancel   (how store purchases end in this run)
+//   --purchase ok|fail|cancel|redeliver|pending   (how store purchases end in this run)
 // main parses the flags and passes the values here before the first frame. The message and
 // the links wait until the game listens for them (the main menu).
 #include <string>

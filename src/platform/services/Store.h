@@ -2,6 +2,9 @@
 // The in-app store: a catalogue of products with their localized texts and prices, purchases
 // started by product id, and one stream of purchase results (completed or failed), each
 // naming its product, so that every store button can pick out its own.
+// A completed purchase stays unconfirmed until the game calls Confirm with its transaction id
+// (once the game server recorded it); the store delivers unconfirmed purchases again, with the
+// same transaction id, so the game must grant each transaction once.
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +48,8 @@ public:
     // False, and no result, when the id is unknown or not available for purchase; otherwise
     // the result arrives through `purchases` in a later frame.
     virtual bool Purchase(const std::string& productId) = 0;
+    // The purchase with this transaction id has been granted; the store forgets it.
+    virtual void Confirm(const std::string& transactionId) { (void)transactionId; }
 
     Signal<const PurchaseResult&> purchases;
 };

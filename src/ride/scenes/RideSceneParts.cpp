@@ -26,6 +26,7 @@
 #include "ride/StoryModeScript.h"
 #include "ride/scenes/CrashTestScenery.h"
 #include "ride/scenes/RideCameras.h"
+#include "ride/scenes/LessonHud.h"
 #include "ride/scenes/RideHud.h"
 #include "ride/scenes/RidePanels.h"
 #include "ui/Button.h"
@@ -113,6 +114,8 @@ Built Build(const TrackData& track, bool chooseBike) {
     // The story's hand-brake control of the first rides, and the run the ride began with.
     auto* story = GameObject::Create("StoryModeScript")->AddComponent<StoryModeScript>();
     if (engine::Transform* brake = hud ? hud->Find(RideHud::kFrontBrake) : nullptr) story->handBrakeUi = brake->gameObject();
+    engine::Transform* finishUi = canvas->transform()->Find("FinishUI");
+    LessonHud::Build(hud, finishUi ? finishUi->gameObject() : nullptr, gpm, mc);
     // The panels' buttons click; the touch controls (held, not clicked) stay quiet.
     for (auto* button : canvas->GetComponentsInChildren<engine::ui::Button>(true))
         if (button->onPointerDown.callCount() == 0) button->gameObject()->AddComponent<ButttonAudioResponse>();

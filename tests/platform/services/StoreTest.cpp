@@ -110,3 +110,67 @@ TEST_F(StoreTest, ADoubleDeliversScriptedFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreTest, CompletedPurchasesComeBackUntilConfirmed) {
+    std::vector<PurchaseResult> got;
+    {
+        LocalStore store;
+        Connection keep = Collect(store, got);
+        store.outcome = PurchaseOutcome::Redeliver;
+        ASSERT_TRUE(store.Purchase("cash_8000"));
+        store.Tick(0);
+        store.Tick(0);
+        ASSERT_EQ(got.size(), 2u) << "delivered, then delivered again";
+        EXPECT_EQ(got[0].transactionId, got[1].transactionId);
+        EXPECT_TRUE(got[1].completed);
+
+        store.outcome = PurchaseOutcome::Complete;
+        ASSERT_TRUE(store.Purchase("coupon_50"));
+        store.Tick(0);
+        ASSERT_EQ(store.unconfirmed().size(), 2u);
+        store.Confirm(got[0].transactionId);
+        EXPECT_EQ(store.unconfirmed().size(), 1u);
+    }
+    // The next start delivers what was left unconfirmed, once initialised.
+    const std::string left = got.back().transactionId;
+    got.clear();
+    LocalStore next;
+    Connection keep = Collect(next, got);
+    next.Tick(0);
+    EXPECT_TRUE(got.empty()) << "not before the game set the store up";
+    next.Initialize({});
+    next.Tick(0);
+    next.Tick(0);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].product.id, "coupon_50");
+    EXPECT_EQ(got[0].transactionId, left);
+    EXPECT_NE(got[0].transactionId.find("local-"), std::string::npos);
+
+    LocalStore other;
+    ASSERT_TRUE(other.Purchase("cash_8000"));
+    std::vector<PurchaseResult> fresh;
+    Connection keepOther = Collect(other, fresh);
+    other.Tick(0);
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_NE(fresh[0].transactionId, left) << "a new run never reuses a transaction id";
+}
+
+TEST_F(StoreTest, APendingPurchaseWaitsUntilEnded) {
+    std::vector<PurchaseResult> got;
+    Connection keep = Collect(hub().store(), got);
+    ASSERT_EQ(ApplyLocalPlayEvents({{}, {}, "pending"}), "");
+    ASSERT_TRUE(hub().store().Purchase("remove_ads"));
+    Step(30);
+    EXPECT_TRUE(got.empty());
+    auto& store = dynamic_cast<LocalStore&>(hub().store());
+    ASSERT_TRUE(store.pending());
+    store.EndPending(PurchaseOutcome::Complete);
+    Step();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].completed);
+    EXPECT_NE(ApplyLocalPlayEvents({{}, {}, "later"}), "");
+}
+
+}  // namespace

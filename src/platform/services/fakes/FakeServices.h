@@ -104,6 +104,7 @@ class FakeStore : public Store {
 public:
     std::vector<Product> catalogue;
     std::vector<std::string> purchaseCalls;
+    std::vector<std::string> confirmed;  // transaction ids, in the order confirmed
     bool initSucceeds = true;
 
     void Initialize(std::function<void(bool, const std::string&)> done) override { initDone_.push_back(std::move(done)); }
@@ -114,6 +115,7 @@ public:
             if (p.id == id) return &p;
         return nullptr;
     }
+    void Confirm(const std::string& transactionId) override { confirmed.push_back(transactionId); }
     bool Purchase(const std::string& id) override {
         purchaseCalls.push_back(id);
         const Product* p = Find(id);
@@ -129,16 +131,20 @@ public:
     }
     // Delivers a result now.
     void Complete(const std::string& id) { Deliver(id, true, PurchaseFailure::None); }
+    // Delivers a completion with this transaction id (a store delivering a purchase again).
+    void Complete(const std::string& id, const std::string& transactionId) {
+        Deliver(id, true, PurchaseFailure::None, transactionId);
+    }
     void Fail(const std::string& id, PurchaseFailure why) { Deliver(id, false, why); }
 
 private:
-    void Deliver(const std::string& id, bool ok, PurchaseFailure why) {
+    void Deliver(const std::string& id, bool ok, PurchaseFailure why, std::string transactionId = {}) {
         PurchaseResult r;
         if (const Product* p = Find(id)) r.product = *p;
         else r.product.id = id;
         r.completed = ok;
         r.failure = why;
-        if (ok) r.transactionId = "fake-" + std::to_string(++transactions_);
+        if (ok) r.transactionId = transactionId.empty() ? "fake-" + std::to_string(++transactions_) : transactionId;
         purchases.Emit(r);
     }
     std::vector<std::function<void(bool, const std::string&)>> initDone_;

@@ -4,6 +4,9 @@
 # server with its test controls on a throw-away database hands the guest the bikes of
 # docs/input/garage-bikes.json at sign-in; the game walks from the menu into the garage by the
 # timelines docs/input/garage-*.json and writes the last frame.
+# Then, without the handed-out bikes, a guest's own starter bike is worn on the server and two
+# tournament helmets put in the inventory (sqlite3), for docs/garage-service.png (the service
+# counting down) and docs/garage-inventory.png (the inventory with a helmet chosen).
 #
 #   tools/garage_pictures.sh [--no-build]   (needs an X display, or runs itself under xvfb-run)
 set -euo pipefail
@@ -50,4 +53,27 @@ shoot() {  # timeline, picture, frames
 }
 shoot garage-entry.json garage.png 600
 shoot garage-wraps.json garage-wraps.png 900
-echo "wrote docs/garage.png and docs/garage-wraps.png"
+
+curl -sf "http://127.0.0.1:$port/test/clear" --data-urlencode "path=signin/" >/dev/null
+data="$work/data-service"
+mkdir -p "$data"
+# A returning guest who has seen the starter bundle, so no offer covers the menu.
+echo '{"format": 1, "values": {"RegStatus": 1, "BundleActive": 2}}' >"$data/preferences.json"
+# The first run signs the guest in, so the server holds its account and bike.
+KESTRINE_SETTINGS="$work/settings.json" build/release/kestrine --data-dir "$data" --scene Mainmenu --frames 240 \
+  --screenshot "$work/signed-in.png"
+sqlite3 "$work/server.sqlite" <<'SQL'
+UPDATE bikes SET record = json_set(record, '$.bikeHealth', '0.5')
+  WHERE account_id = (SELECT max(id) FROM accounts);
+INSERT INTO inventory (account_id, item, item_name, stock)
+  SELECT max(id), 'helmet', 'LS3-helmet', 2 FROM accounts;
+INSERT INTO inventory (account_id, item, item_name, stock)
+  SELECT max(id), 'helmet', 'LS10-helmet', 1 FROM accounts;
+SQL
+# Each picture from a copy of the signed-in data folder: the same guest, on its second visit.
+for shot in service inventory; do
+  cp -r "$data" "$data-$shot"
+  KESTRINE_SETTINGS="$work/settings.json" build/release/kestrine --data-dir "$data-$shot" --scene Mainmenu \
+    --input "docs/input/garage-$shot.json" --frames 660 --screenshot "docs/garage-$shot.png"
+done
+echo "wrote docs/garage.png, docs/garage-wraps.png, docs/garage-service.png and docs/garage-inventory.png"

@@ -468,8 +468,13 @@ void BuildInventory(GarageBuild& b) {
     GameObject* content = strip->content->gameObject();
     content->SetName("inventoryContent");
     content->AddComponent<SelectOption>();
-    auto* frame = Card("highlighted", content->transform(), TL(0, 0, 108, 108), Theme::accent, 16);
-    frame->raycastTarget = false;
+    // The frame stands where a tile stands (the same size and corner) and draws a rim round it.
+    auto* frame = ui::CreateRect("highlighted", content->transform(), TL(0, 0, 92, 92));
+    auto* rim = Card("Rim", frame->transform(), TL(0, 0, 92, 92), Theme::accent, 18);
+    rim->rect()->StretchToParent();
+    rim->rect()->SetOffsetMin({-7, -7});
+    rim->rect()->SetOffsetMax({7, 7});
+    rim->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     auto* tiles = ui::CreateRect("InventoryTiles", content->transform(), TL(0, 0, 1080, 120));
     auto* row = tiles->gameObject()->AddComponent<ui::LayoutGroup>();

@@ -28,6 +28,7 @@
 #include "menu/LowAndHighSettings.h"
 #include "menu/new_rateus.h"
 #include "menu/push_link_script.h"
+#include "ride/InertTestComponents.h"
 #include "ride/StoryModeScript.h"
 #include "record/RecordClassState.h"
 
@@ -47,6 +48,7 @@ void ResetAllClassState() {
     ResetRideClassState();
     TimerScript::ResetClassState();
     LightManger::ResetClassState();
+    KeyCombo::ResetClassState();
     MapGenerationMap::ResetClassState();
     CameraControl::ResetClassState();
     Purchaser::ResetClassState();

@@ -1,6 +1,7 @@
 // The free-roam map: the track generator's jumps, its checkpoint, its life across scene loads,
 // and a long ride on the real map.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "bike/RideFixture.h"
 #include "menu/MainmenuManager.h"
@@ -14,6 +15,16 @@
 namespace {
 
 using engine::GameObject;
+
+// Bytes the allocator has handed out and not had back; nothing under a sanitizer, whose own
+// allocator keeps its books elsewhere.
+std::optional<size_t> HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return std::nullopt;
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 size_t Generators() { return engine::Engine::Get().FindObjectsOfType<MapGenerationMap>().size(); }
 
@@ -143,6 +154,7 @@ TEST_F(FreeRoamRideTest, TenMinutesOfRidingPassFiftyTunnelsWithNothingPilingUp) 
     MoveTunnelCounter counter(jumps);
 
     size_t objects = 0, routines = 0, bodies = 0;
+    std::optional<size_t> heap;
     float farthest = X();
     Throttle(true);
     for (int second = 0; second < 600; ++second) {
@@ -160,6 +172,7 @@ TEST_F(FreeRoamRideTest, TenMinutesOfRidingPassFiftyTunnelsWithNothingPilingUp) 
             objects = eng().objectCount();
             routines = eng().routineCount();
             bodies = engine::physics::PhysicsSystem::Get().world().bodyCount();
+            heap = HeapInUse();
         }
     }
     Throttle(false);
@@ -167,6 +180,11 @@ TEST_F(FreeRoamRideTest, TenMinutesOfRidingPassFiftyTunnelsWithNothingPilingUp) 
     EXPECT_LE(eng().objectCount(), objects) << "objects grew over the ride";
     EXPECT_LE(eng().routineCount(), routines);
     EXPECT_LE(engine::physics::PhysicsSystem::Get().world().bodyCount(), bodies);
+    if (auto now = HeapInUse(); now && heap) {
+        // Nine minutes of jumps and crash reloads: what the heap holds may wobble, not climb.
+        EXPECT_LT(*now, *heap + (2u << 20)) << "heap " << *heap << " -> " << *now << " bytes";
+        std::printf("free roam heap in use: %zu -> %zu bytes, %d jumps\n", *heap, *now, jumps);
+    }
 }
 
 }  // namespace

@@ -70,12 +70,13 @@ bool ParseColorSpec(std::string_view spec, Color& out) {
     if (spec.empty()) return false;
     if (spec.front() == '#') {
         std::string_view h = spec.substr(1);
-        if (h.size() != 3 && h.size() != 6 && h.size() != 8) return false;
+        if (h.size() != 3 && h.size() != 4 && h.size() != 6 && h.size() != 8) return false;
         for (char c : h)
             if (Hex(c) < 0) return false;
         auto byte = [&](size_t k) { return (Hex(h[k]) * 16 + Hex(h[k + 1])) / 255.0f; };
-        if (h.size() == 3) {
-            out = {Hex(h[0]) * 17 / 255.0f, Hex(h[1]) * 17 / 255.0f, Hex(h[2]) * 17 / 255.0f, 1};
+        if (h.size() <= 4) {
+            auto nibble = [&](size_t k) { return Hex(h[k]) * 17 / 255.0f; };
+            out = {nibble(0), nibble(1), nibble(2), h.size() == 4 ? nibble(3) : 1.0f};
         } else {
             out = {byte(0), byte(2), byte(4), h.size() == 8 ? byte(6) : 1.0f};
         }

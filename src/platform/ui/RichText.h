@@ -18,7 +18,7 @@ struct TextRun {
 std::vector<TextRun> ParseRichText(std::string_view text, Color color, float size, bool bold);
 // The text without its tags.
 std::string StripRichText(std::string_view text);
-// "#RRGGBB", "#RRGGBBAA", "#RGB" or a colour name (red, orange, lime, aqua, maroon...).
+// "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a colour name (red, orange, lime, aqua, maroon...).
 bool ParseColorSpec(std::string_view spec, Color& out);
 
 }  // namespace engine::ui

@@ -15,6 +15,7 @@
 #include "ride/MapGenerationMap.h"
 #include "ride/Track.h"
 #include "ride/scenes/RideSceneParts.h"
+#include "ride/scenes/RideScenery.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -137,6 +138,7 @@ void Build(engine::Scene&) {
         mc->mapLength = std::numeric_limits<int>::max();
     }
     BuildGenerator(track->startX, track->HeightAt(track->startX));
+    RideScenery::Build(*track);
 }
 
 }  // namespace FreeRoamScene

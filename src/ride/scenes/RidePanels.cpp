@@ -5,7 +5,10 @@
 #include "InApp/RewardAdUnit.h"
 #include "Localisation/TextLocaliserUI.h"
 #include "bike/Motorcycle_Controller.h"
+#include "anim/Animation.h"
+#include "ride/CountDown.h"
 #include "ride/CrashChallengerScript.h"
+#include "ride/DisableSafeMode.h"
 #include "ride/GamePlayManager.h"
 #include "ride/TimerScript.h"
 #include "ui/Button.h"
@@ -88,13 +91,17 @@ void ResultRow(Transform* parent, float y, const char* labelName, const std::str
     ui::CreateText(valueName, parent, {{260, 40}, {170, y}}, "0", 30, kWhite, ui::TextAnchor::MiddleRight)->bold = true;
 }
 
-// The countdown before a challenge: a short "GO!" that goes away by itself.
-class CountdownCard : public engine::Component {
-public:
-    void OnEnable() override { Invoke("Hide", 1.2f); }
-    void Hide() { gameObject()->SetActive(false); }
-    ENGINE_METHODS(CountdownCard, ENGINE_METHOD(Hide))
-};
+// The countdown's beats: its animation calls NextNumber every 0.8 s, 3, 2, 1 and gone.
+std::shared_ptr<const engine::anim::AnimationClip> CountDownClip() {
+    static const auto clip = [] {
+        auto c = std::make_shared<engine::anim::AnimationClip>();
+        c->name = "countdown";
+        for (float t : {0.05f, 0.85f, 1.65f, 2.45f}) c->AddEvent({t, "NextNumber", {}});
+        c->SetLength(2.5f);
+        return c;
+    }();
+    return clip;
+}
 
 GameObject* TutorialCard(const std::string& name, Transform* parent, const std::string& text, GamePlayManager* gpm,
                          const char* ok, const char* never) {
@@ -135,8 +142,11 @@ void BuildHudParts(Transform* hud, GamePlayManager* gpm, Motorcycle_Controller* 
             t->SetLocalPosition({0, y, 0});
         }
 
-    auto* countdown = Label("countdown", hud, {{400, 140}, {0, 40}}, "GO!", 96, kGold, true);
-    countdown->gameObject()->AddComponent<CountdownCard>();
+    auto* countdown = Label("countdown", hud, {{400, 140}, {0, 40}}, "", 120, kGold, true);
+    countdown->gameObject()->AddComponent<CountDown>()->countdown = countdown;
+    auto* beats = countdown->gameObject()->AddComponent<engine::anim::Animation>();
+    beats->AddClip(CountDownClip());
+    beats->SetClip("countdown");
     countdown->gameObject()->SetActive(false);
     gpm->countdown = countdown->gameObject();
 
@@ -185,6 +195,18 @@ void BuildPause(Transform* canvas, GamePlayManager* gpm) {
     shadow->onValueChanged.AddCall(gpm, "ShodowOff");
     auto* particle = ui::CreateToggle("ParticleToggle", settings->transform(), {{300, 44}, {-120, -60}}, "EFFECTS", true);
     particle->onValueChanged.AddCall(gpm, "ParticleOff");
+    // Auto-braking, with the note that tells what the switch did.
+    auto* safe = ui::CreateToggle("SafeModeToggle", settings->transform(), {{300, 44}, {220, 60}}, "AUTO-BRAKE", true);
+    auto* safeMode = safe->gameObject()->AddComponent<DisableSafeMode>();
+    safe->onValueChanged.AddCall(safeMode, "EnableDisable");
+    GameObject* note = Card("SafeModeMessage", settings->transform(), {{360, 120}, {220, -40}}, kCardLight)->gameObject();
+    safeMode->message = note;
+    safeMode->messageText = Label("SafeModeText", note->transform(), {{340, 50}, {0, 25}}, "", 20);
+    auto* ok = ButtonTo("SafeModeOk", note->transform(), {{140, 44}, {0, -30}}, "OK", kGreen, nullptr, nullptr);
+    ok->onClick.AddListener([note = engine::Handle<GameObject>(note)] {
+        if (note) note->SetActive(false);
+    });
+    safeMode->okText = ok->gameObject()->GetComponentInChildren<ui::Text>(true);
     gpm->MusicToggle = music;
     gpm->ShaowToggle = shadow;
     gpm->ParticleToggle = particle;
@@ -292,10 +314,10 @@ void BuildCrashTest(Transform* canvas, Transform* hud, GamePlayManager* gpm, Mot
     // The score text sits straight under the result panel: the script opens its parent.
     ui::CreateText("CrashPointsLabel", card, {{260, 40}, {-120, 45}}, "CRASH POINTS", 26, kDim, ui::TextAnchor::MiddleLeft);
     auto* score = Label("CrashScoreText", result->transform(), At({200, 56}, {130, -101}, kTop), "0", 44, kWhite, true);
-    GameObject* rewardRow = Group("CrashRewardRow", card, {{500, 50}, {0, -15}});
-    ui::CreateText("CrashRewardLabel", rewardRow->transform(), {{240, 50}, {-130, 0}}, "REWARD", 28, kGold, ui::TextAnchor::MiddleLeft)
+    // The caption rides on the reward text, so that mode 2, which pays nothing, hides both.
+    auto* reward = Label("CrashRewardText", card, {{300, 50}, {110, -15}}, "$0", 36, kGold, true);
+    ui::CreateText("CrashRewardLabel", reward->transform(), {{240, 50}, {-240, 0}}, "REWARD", 28, kGold, ui::TextAnchor::MiddleLeft)
         ->bold = true;
-    auto* reward = Label("CrashRewardText", rewardRow->transform(), {{300, 50}, {110, 0}}, "$0", 36, kGold, true);
     auto* cont = ButtonTo("CrashContinue", card, {{240, 68}, {0, -100}}, "CONTINUE", kGreen, gpm, "ContinueStory");
     cont->onClick.AddCall(mc, "ContinueAfterFinish");
     cont->onClick.AddCall(script, "ContinueAfterFinish");

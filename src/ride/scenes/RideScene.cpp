@@ -6,6 +6,7 @@
 #include "ride/Track.h"
 #include "ride/scenes/CrashTestScenery.h"
 #include "ride/scenes/RideSceneParts.h"
+#include "ride/scenes/RideScenery.h"
 
 engine::SceneBuilder RideSceneBuilder(std::string sceneName) {
     return [sceneName](engine::Scene&) {
@@ -19,6 +20,7 @@ engine::SceneBuilder RideSceneBuilder(std::string sceneName) {
         const bool map = sceneName != TestRide::kSceneName;
         RideSceneParts::Build(*track, map);
         // The crash test ends at the fourth checkpoint (the ride manager makes it the finish).
+        if (map) RideScenery::Build(*track);
         if (map && CrashTestScenery::Wanted(MainmenuManager::gameMode)) CrashTestScenery::Build(*track, track->CheckpointX(4));
         // The error banner and the notice box for a ride opened first; after the menu the
         // menu's are still there.

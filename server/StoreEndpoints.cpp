@@ -97,18 +97,29 @@ ordered_json GrantBundle(Sql& sql, std::int64_t account) {
     return bikes;
 }
 
+// Adds the product's cash and coupons to the account's wallet.
+void Credit(Sql& sql, std::int64_t account, const store::Product& p) {
+    sql.Run("UPDATE profiles SET cash = cash + ?1, coupons = coupons + ?2 WHERE account_id = ?3", p.cash, p.coupons,
+            account);
+}
+
 // The common steps of a paid record: the product must be of one of the kinds the endpoint
 // records; a known transaction gets its first reply again; a new one is granted by `grant` and
-// remembered when the grant succeeded.
+// remembered when the grant succeeded. An ad reward carries no store transaction: each one is
+// granted as it comes.
 Reply RecordPurchase(ServerContext& ctx, Sql& sql, std::int64_t account, const std::string& itemId,
-                     const std::string& transactionId, std::initializer_list<store::Kind> kinds,
+                     const std::string& transactionId, const std::vector<store::Kind>& kinds,
                      const std::function<Reply(const store::Product&)>& grant) {
     const store::Product* product = store::Find(itemId);
     if (!product || std::find(kinds.begin(), kinds.end(), product->kind) == kinds.end()) {
         Log()->info("account {}: store record for unknown product '{}' refused", account, itemId);
         return Reply::Result("unknown product");
     }
-    if (transactionId.empty()) return Reply::Result("no transaction");
+    if (transactionId.empty()) {
+        if (product->kind != store::Kind::AdReward) return Reply::Result("no transaction");
+        Log()->info("account {}: {} granted", account, itemId);
+        return grant(*product);
+    }
     auto known = sql.Query("SELECT account_id, product_id, reply FROM store_purchases WHERE transaction_id = ?1",
                            transactionId);
     if (known.Step()) {
@@ -142,6 +153,34 @@ Reply Success(std::string_view itemId) {
     return reply;
 }
 
+// A paid record sent as a JSON body naming the product ("itemId") and the store's transaction
+// ("transactionId").
+struct JsonRecord {
+    std::string path;
+    std::vector<store::Kind> kinds;
+    // The whole text the client signed, key included; none for an unsigned record.
+    std::function<std::string(const nlohmann::json& body, Sql&, std::int64_t account, const std::string& key)>
+        signedText;
+    std::function<Reply(const nlohmann::json& body, Sql&, std::int64_t account, const store::Product&)> grant;
+};
+
+void AddJsonRecord(Routes& routes, JsonRecord record) {
+    ServerContext& ctx = routes.context();
+    routes.Add({.path = record.path,
+                .shape = Shape::Json,
+                .login = Login::Required,
+                .handler = [&ctx, record](Call& call, Sql& sql) {
+                    const auto& b = call.json;
+                    const std::int64_t account = *call.account;
+                    if (record.signedText &&
+                        !Signed(ctx, record.signedText(b, sql, account, ctx.signingKey), Member(b, "hashId")))
+                        return Reply::Result("hash mismatch");
+                    return RecordPurchase(ctx, sql, account, Member(b, "itemId"), Member(b, "transactionId"),
+                                          record.kinds,
+                                          [&](const store::Product& p) { return record.grant(b, sql, account, p); });
+                }});
+}
+
 }  // namespace
 
 void RegisterStoreEndpoints(Routes& routes) {
@@ -152,60 +191,43 @@ void RegisterStoreEndpoints(Routes& routes) {
                 }});
 
     // {"coupon","cash","hashId","platform","itemId","transactionId"}; signed: cash, platform,
-    // user name, key, coupon (the amounts as sent; the grant is the table's).
-    routes.Add({.path = "priceupdate_new/",
-                .shape = Shape::Json,
-                .login = Login::Required,
-                .handler = [&ctx](Call& call, Sql& sql) {
-                    const auto& b = call.json;
-                    const std::int64_t account = *call.account;
-                    if (!Signed(ctx,
-                                Member(b, "cash") + Member(b, "platform") + UserName(sql, account) + ctx.signingKey +
-                                    Member(b, "coupon"),
-                                Member(b, "hashId")))
-                        return Reply::Result("hash mismatch");
-                    return RecordPurchase(ctx, sql, account, Member(b, "itemId"), Member(b, "transactionId"),
-                                          {store::Kind::Currency}, [&](const store::Product& p) {
-                                              sql.Run("UPDATE profiles SET cash = cash + ?1, coupons = coupons + ?2 "
-                                                      "WHERE account_id = ?3",
-                                                      p.cash, p.coupons, account);
-                                              Reply reply = Success(p.id);
-                                              PutWallet(reply, WalletOf(sql, account));
-                                              return reply;
-                                          });
-                }});
+    // user name, key, coupon (the amounts as sent; the grant is the table's). Also the ad
+    // reward "rewardAd", which comes without a store transaction.
+    AddJsonRecord(routes, {.path = "priceupdate_new/",
+                           .kinds = {store::Kind::Currency, store::Kind::AdReward},
+                           .signedText = [](const nlohmann::json& b, Sql& sql, std::int64_t account,
+                                            const std::string& key) {
+                               return Member(b, "cash") + Member(b, "platform") + UserName(sql, account) + key +
+                                      Member(b, "coupon");
+                           },
+                           .grant = [](const nlohmann::json&, Sql& sql, std::int64_t account, const store::Product& p) {
+                               Credit(sql, account, p);
+                               Reply reply = Success(p.id);
+                               PutWallet(reply, WalletOf(sql, account));
+                               return reply;
+                           }});
 
     // {"bikeNo","comboId","coupon","itemId","cash","hashId","platform","transactionId"}; signed:
     // cash, platform, key, coupon, itemId, bikeNo.
-    routes.Add({.path = "combo_pack_iap/",
-                .shape = Shape::Json,
-                .login = Login::Required,
-                .handler = [&ctx](Call& call, Sql& sql) {
-                    const auto& b = call.json;
-                    const std::int64_t account = *call.account;
-                    if (!Signed(ctx,
-                                Member(b, "cash") + Member(b, "platform") + ctx.signingKey + Member(b, "coupon") +
-                                    Member(b, "itemId") + Member(b, "bikeNo"),
-                                Member(b, "hashId")))
-                        return Reply::Result("hash mismatch");
-                    return RecordPurchase(
-                        ctx, sql, account, Member(b, "itemId"), Member(b, "transactionId"),
-                        {store::Kind::Combo, store::Kind::Bundle, store::Kind::Subscription},
-                        [&](const store::Product& p) {
-                            Reply reply = Success(p.id);
-                            if (p.kind == store::Kind::Combo) {
-                                sql.Run("UPDATE profiles SET cash = cash + ?1, coupons = coupons + ?2 WHERE account_id = ?3",
-                                        p.cash, p.coupons, account);
-                                auto bike = bikes::Add(sql, account, store::BikeRecord(p.bike));
-                                reply.json["bikeNo"] = bike["bikeNo"];
-                            } else if (p.kind == store::Kind::Bundle) {
-                                reply.json["bikes"] = GrantBundle(sql, account);
-                            }
-                            // A subscription is granted by "subscription_buy/", which finds this record.
-                            PutWallet(reply, WalletOf(sql, account));
-                            return reply;
-                        });
-                }});
+    AddJsonRecord(routes, {.path = "combo_pack_iap/",
+                           .kinds = {store::Kind::Combo, store::Kind::Bundle, store::Kind::Subscription},
+                           .signedText = [](const nlohmann::json& b, Sql&, std::int64_t, const std::string& key) {
+                               return Member(b, "cash") + Member(b, "platform") + key + Member(b, "coupon") +
+                                      Member(b, "itemId") + Member(b, "bikeNo");
+                           },
+                           .grant = [](const nlohmann::json&, Sql& sql, std::int64_t account, const store::Product& p) {
+                               Reply reply = Success(p.id);
+                               if (p.kind == store::Kind::Combo) {
+                                   Credit(sql, account, p);
+                                   auto bike = bikes::Add(sql, account, store::BikeRecord(p.bike));
+                                   reply.json["bikeNo"] = bike["bikeNo"];
+                               } else if (p.kind == store::Kind::Bundle) {
+                                   reply.json["bikes"] = GrantBundle(sql, account);
+                               }
+                               // A subscription is granted by "subscription_buy/", which finds this record.
+                               PutWallet(reply, WalletOf(sql, account));
+                               return reply;
+                           }});
 
     // storeId, PackName, hashId (storeId, key, PackName); turns on the subscription the account
     // has bought through "combo_pack_iap/".
@@ -249,82 +271,66 @@ void RegisterStoreEndpoints(Routes& routes) {
 
     // {"shopbikeindex","hashId","platform","itemId","transactionId"}; signed: platform, key,
     // shopbikeindex. One bike of a kind per account.
-    routes.Add({.path = "bikebuy_inapp/",
-                .shape = Shape::Json,
-                .login = Login::Required,
-                .handler = [&ctx](Call& call, Sql& sql) {
-                    const auto& b = call.json;
-                    const std::int64_t account = *call.account;
-                    if (!Signed(ctx, Member(b, "platform") + ctx.signingKey + Member(b, "shopbikeindex"),
-                                Member(b, "hashId")))
-                        return Reply::Result("hash mismatch");
-                    return RecordPurchase(ctx, sql, account, Member(b, "itemId"), Member(b, "transactionId"),
-                                          {store::Kind::Bike}, [&](const store::Product& p) {
-                                              auto record = store::BikeRecord(p.bike);
-                                              if (OwnedTypes(sql, account).contains(Int(record, "bikeTypeNo")))
-                                                  return Reply::Result("already have bike");
-                                              auto bike = bikes::Add(sql, account, std::move(record));
-                                              Reply reply = Success(p.id);
-                                              reply.json["bikeNo"] = bike["bikeNo"];
-                                              return reply;
-                                          });
-                }});
+    AddJsonRecord(routes, {.path = "bikebuy_inapp/",
+                           .kinds = {store::Kind::Bike},
+                           .signedText = [](const nlohmann::json& b, Sql&, std::int64_t, const std::string& key) {
+                               return Member(b, "platform") + key + Member(b, "shopbikeindex");
+                           },
+                           .grant = [](const nlohmann::json&, Sql& sql, std::int64_t account, const store::Product& p) {
+                               auto record = store::BikeRecord(p.bike);
+                               if (OwnedTypes(sql, account).contains(Int(record, "bikeTypeNo")))
+                                   return Reply::Result("already have bike");
+                               auto bike = bikes::Add(sql, account, std::move(record));
+                               Reply reply = Success(p.id);
+                               reply.json["bikeNo"] = bike["bikeNo"];
+                               return reply;
+                           }});
 
-    // {"bikeno","biketypeno","itemId","transactionId","prevvalue","healthdecrate","platform"}: the
-    // part comes from the product; the reply carries what it adds to the bike's figures.
-    routes.Add({.path = "bikemodification_inapp/",
-                .shape = Shape::Json,
-                .login = Login::Required,
-                .handler = [&ctx](Call& call, Sql& sql) {
-                    const auto& b = call.json;
-                    const std::int64_t account = *call.account;
-                    return RecordPurchase(
-                        ctx, sql, account, Member(b, "itemId"), Member(b, "transactionId"), {store::Kind::Part},
-                        [&](const store::Product& p) {
-                            std::int64_t bikeNo = std::atoll(Member(b, "bikeno").c_str());
-                            auto record = bikes::Find(sql, account, bikeNo);
-                            if (!record) return Reply::Result("no such bike");
-                            if (Member(b, "biketypeno") != std::to_string(Int(*record, "bikeTypeNo")))
-                                return Reply::Result("bike type mismatch");
-                            const std::string column(p.column);
-                            auto before = store::BonusOf(column, Int(*record, column));
-                            auto after = store::BonusOf(column, p.value);
-                            const int speed = after.speed - before.speed, astetic = after.astetic - before.astetic;
-                            (*record)[column] = Num(p.value);
-                            const int bikeSpeed = Int(*record, "bikeSpeed") + speed;
-                            (*record)["bikeSpeed"] = Num(bikeSpeed);
-                            (*record)["speedCap"] = Num(bikeSpeed - 20);
-                            (*record)["bikeAstetic"] = Num(Int(*record, "bikeAstetic") + astetic);
-                            bikes::Update(sql, account, bikeNo, *record);
-                            Reply reply = Success(p.id);
-                            reply.json["bikeAstetic"] = Num(astetic);
-                            reply.json["bikeSpeed"] = Num(speed);
-                            reply.json["healthDecRate"] = (*record).value("healthDecRate", std::string("0.25"));
-                            return reply;
-                        });
-                }});
+    // {"bikeno","biketypeno","itemId","transactionId","prevvalue","healthdecrate","platform"},
+    // unsigned: the part comes from the product; the reply carries what it adds to the bike's
+    // figures.
+    AddJsonRecord(routes, {.path = "bikemodification_inapp/",
+                           .kinds = {store::Kind::Part},
+                           .signedText = {},
+                           .grant = [](const nlohmann::json& b, Sql& sql, std::int64_t account, const store::Product& p) {
+                               std::int64_t bikeNo = std::atoll(Member(b, "bikeno").c_str());
+                               auto record = bikes::Find(sql, account, bikeNo);
+                               if (!record) return Reply::Result("no such bike");
+                               if (Member(b, "biketypeno") != std::to_string(Int(*record, "bikeTypeNo")))
+                                   return Reply::Result("bike type mismatch");
+                               const std::string column(p.column);
+                               auto before = store::BonusOf(column, Int(*record, column));
+                               auto after = store::BonusOf(column, p.value);
+                               const int speed = after.speed - before.speed, astetic = after.astetic - before.astetic;
+                               (*record)[column] = Num(p.value);
+                               const int bikeSpeed = Int(*record, "bikeSpeed") + speed;
+                               (*record)["bikeSpeed"] = Num(bikeSpeed);
+                               (*record)["speedCap"] = Num(bikeSpeed - 20);
+                               (*record)["bikeAstetic"] = Num(Int(*record, "bikeAstetic") + astetic);
+                               bikes::Update(sql, account, bikeNo, *record);
+                               Reply reply = Success(p.id);
+                               reply.json["bikeAstetic"] = Num(astetic);
+                               reply.json["bikeSpeed"] = Num(speed);
+                               reply.json["healthDecRate"] = (*record).value("healthDecRate", std::string("0.25"));
+                               return reply;
+                           }});
 
     // {"adremove","hashId","platform","itemId","transactionId"}; signed: "1", platform, user
     // name, key. The older address records the same.
     for (const char* path : {"adremove_new/", "adremove/"})
-        routes.Add({.path = path,
-                    .shape = Shape::Json,
-                    .login = Login::Required,
-                    .handler = [&ctx](Call& call, Sql& sql) {
-                        const auto& b = call.json;
-                        const std::int64_t account = *call.account;
-                        if (!Signed(ctx, "1" + Member(b, "platform") + UserName(sql, account) + ctx.signingKey,
-                                    Member(b, "hashId")))
-                            return Reply::Result("hash mismatch");
-                        return RecordPurchase(ctx, sql, account, Member(b, "itemId"), Member(b, "transactionId"),
-                                              {store::Kind::AdRemoval}, [&](const store::Product& p) {
-                                                  sql.Run("UPDATE profiles SET ads_removed = 1 WHERE account_id = ?1",
-                                                          account);
-                                                  Reply reply = Success(p.id);
-                                                  reply.json["AdsRemove"] = Num(1);
-                                                  return reply;
-                                              });
-                    }});
+        AddJsonRecord(routes, {.path = path,
+                               .kinds = {store::Kind::AdRemoval},
+                               .signedText = [](const nlohmann::json& b, Sql& sql, std::int64_t account,
+                                                const std::string& key) {
+                                   return "1" + Member(b, "platform") + UserName(sql, account) + key;
+                               },
+                               .grant = [](const nlohmann::json&, Sql& sql, std::int64_t account,
+                                           const store::Product& p) {
+                                   sql.Run("UPDATE profiles SET ads_removed = 1 WHERE account_id = ?1", account);
+                                   Reply reply = Success(p.id);
+                                   reply.json["AdsRemove"] = Num(1);
+                                   return reply;
+                               }});
 
     // The bundle for in-game cash: Content-Type, Cookie, comboId, type, hashId (key, comboId, type).
     routes.Add({.path = "combo_pack_buy",

@@ -7,7 +7,8 @@
 
 namespace gameserver::store {
 
-enum class Kind { Currency, Combo, Bundle, Subscription, PowerUpgrade, Bike, Part, AdRemoval };
+// AdReward: the currency an ad view earns, recorded without a store transaction.
+enum class Kind { Currency, AdReward, Combo, Bundle, Subscription, PowerUpgrade, Bike, Part, AdRemoval };
 
 struct Product {
     std::string_view id;

@@ -29,13 +29,6 @@ std::optional<float> DecimalOf(const Reply& reply, const char* key) {
     return value;
 }
 
-std::shared_ptr<BikeObject> SelectedBike() {
-    auto& owned = MainmenuManager::bikePurchaseList;
-    const int i = MainmenuManager::storyModeBike;
-    if (i < 0 || i >= static_cast<int>(owned.size())) return nullptr;
-    return owned[static_cast<size_t>(i)];
-}
-
 }  // namespace
 
 engine::Routine Purchaser::BikeBuyInApp(std::string itemID, std::string transactionId, RecordOutcome* outcome) {
@@ -43,14 +36,10 @@ engine::Routine Purchaser::BikeBuyInApp(std::string itemID, std::string transact
     const StoreBike bike = StoreBikeOf(itemID);
     const std::string platform = engine::device::Device::PlatformName();
     const std::string index = std::to_string(bike.shopbikeindex);
-    auto request = Web::Json(WebURL::bikebuy_inapp,
-                             PurchaseBody()
-                                 .Number("shopbikeindex", bike.shopbikeindex)
-                                 .Text("hashId", WebServices::Md5Sum(platform + WebServices::secretkey + index))
-                                 .Text("platform", platform)
-                                 .Text("itemId", itemID)
-                                 .Text("transactionId", transactionId)
-                                 .str());
+    PurchaseBody body;
+    body.Number("shopbikeindex", bike.shopbikeindex)
+        .Text("hashId", WebServices::Md5Sum(platform + WebServices::secretkey + index));
+    auto request = SendRecord(WebURL::bikebuy_inapp, body, platform, itemID, transactionId);
     co_await request;
     auto reply = ReadRecordReply(request, transactionId, 1, outcome);
     if (!reply) co_return;
@@ -68,8 +57,7 @@ engine::Routine Purchaser::BikeBuyInApp(std::string itemID, std::string transact
         CheckNotification::notiMsg = LocalisationSystem::GetLocalisedString("already_have_bike");
         SetOutcome(outcome, RecordOutcome::Refused);
     } else {
-        ReportRecordFailure(1);
-        SetOutcome(outcome, RecordOutcome::Refused);
+        RefuseRecord(1, outcome);
     }
 }
 
@@ -88,20 +76,14 @@ engine::Routine Purchaser::BikePartsBuyInApp(std::string itemID, std::string tra
     auto request = Web::Json(WebURL::bikemodification_inapp, PurchaseBody()
                                                                  .Number("bikeno", bike->bikeNo)
                                                                  .Number("biketypeno", bike->bikeTypeNo)
-                                                                 .Text("itemId", itemID)
-                                                                 .Text("transactionId", transactionId)
+                                                                 .Purchase(itemID, transactionId)
                                                                  .Number("prevvalue", prevvalue)
                                                                  .Decimal("healthdecrate", bike->healthDecRate)
                                                                  .Text("platform", engine::device::Device::PlatformName())
                                                                  .str());
     co_await request;
-    auto reply = ReadRecordReply(request, transactionId, 0, outcome);
+    auto reply = ReadSucceededReply(request, transactionId, 0, outcome);
     if (!reply) co_return;
-    if (!reply->succeeded()) {
-        ReportRecordFailure(0);
-        SetOutcome(outcome, RecordOutcome::Refused);
-        co_return;
-    }
     auto astetic = reply->Int("bikeAstetic");
     auto speed = reply->Int("bikeSpeed");
     auto wear = DecimalOf(*reply, "healthDecRate");
@@ -135,23 +117,14 @@ engine::Routine AdRemovalRecord(Purchaser* self, std::string url, std::string it
                                 RecordOutcome* outcome) {
     RecordBusy busy(self->WaitLoading);
     const std::string platform = engine::device::Device::PlatformName();
-    auto request = Web::Json(url, PurchaseBody()
-                                      .Number("adremove", 1)
-                                      .Text("hashId", WebServices::Md5Sum("1" + platform +
-                                                                          MainmenuManager::userName.value_or("") +
-                                                                          WebServices::secretkey))
-                                      .Text("platform", platform)
-                                      .Text("itemId", itemID)
-                                      .Text("transactionId", transactionId)
-                                      .str());
+    PurchaseBody body;
+    body.Number("adremove", 1)
+        .Text("hashId",
+              WebServices::Md5Sum("1" + platform + MainmenuManager::userName.value_or("") + WebServices::secretkey));
+    auto request = SendRecord(url, body, platform, itemID, transactionId);
     co_await request;
-    auto reply = ReadRecordReply(request, transactionId, 5, outcome);
+    auto reply = ReadGrantedReply(request, itemID, transactionId, 5, outcome);
     if (!reply) co_return;
-    if (!reply->succeeded() || reply->JsonText("purchaseid").value_or("").find(itemID) == std::string::npos) {
-        ReportRecordFailure(5);
-        SetOutcome(outcome, RecordOutcome::Refused);
-        co_return;
-    }
     auto removed = reply->Int("AdsRemove");
     if (!removed) {
         GarbledRecordReply("AdsRemove", 5, outcome);

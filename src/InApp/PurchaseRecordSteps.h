@@ -1,8 +1,11 @@
 #pragma once
 // Steps the store's record routines share.
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "InApp/PurchaseTables.h"
 #include "InApp/Purchaser.h"
 #include "ServerCommunication/Reply.h"
 #include "menu/Notices.h"
@@ -21,3 +24,34 @@ std::optional<Reply> ReadRecordReply(const engine::net::Request& request, const 
                                      int errorCode, RecordOutcome* outcome);
 // A success reply that lacks what the record must apply: reported and tried again.
 void GarbledRecordReply(const std::string& what, int errorCode, RecordOutcome* outcome);
+// The server answered and said no: reported, not confirmed, not tried again.
+void RefuseRecord(int errorCode, RecordOutcome* outcome);
+// A success reply whose "purchaseid" names the product.
+bool GrantedFor(const Reply& reply, const std::string& itemID);
+// ReadRecordReply, and a refusal (reported) unless the reply is a success.
+std::optional<Reply> ReadSucceededReply(const engine::net::Request& request, const std::string& transactionId,
+                                        int errorCode, RecordOutcome* outcome);
+// ReadRecordReply, and a refusal (reported) unless the reply is GrantedFor the product.
+std::optional<Reply> ReadGrantedReply(const engine::net::Request& request, const std::string& itemID,
+                                      const std::string& transactionId, int errorCode, RecordOutcome* outcome);
+// Sends a paid record: the body's own members, then the platform, the product and the store's
+// transaction.
+engine::net::Request SendRecord(const std::string& url, PurchaseBody& body, const std::string& platform,
+                                const std::string& itemID, const std::string& transactionId);
+
+// The owned bike at the selected index; null when there is none.
+std::shared_ptr<BikeObject> SelectedBike();
+
+// Hides the objects however the routine that holds it ends.
+class HideWhenDone {
+public:
+    HideWhenDone(std::initializer_list<engine::Handle<engine::GameObject>> objects) : objects_(objects) {}
+    ~HideWhenDone() {
+        for (const auto& go : objects_) ShowObject(go, false);
+    }
+    HideWhenDone(const HideWhenDone&) = delete;
+    HideWhenDone& operator=(const HideWhenDone&) = delete;
+
+private:
+    std::vector<engine::Handle<engine::GameObject>> objects_;
+};

@@ -59,6 +59,47 @@ void GarbledRecordReply(const std::string& what, int errorCode, RecordOutcome* o
     ReportRecordFailure(errorCode);
 }
 
+void RefuseRecord(int errorCode, RecordOutcome* outcome) {
+    SetOutcome(outcome, RecordOutcome::Refused);
+    ReportRecordFailure(errorCode);
+}
+
+bool GrantedFor(const Reply& reply, const std::string& itemID) {
+    return reply.succeeded() && reply.JsonText("purchaseid").value_or("").find(itemID) != std::string::npos;
+}
+
+std::optional<Reply> ReadSucceededReply(const engine::net::Request& request, const std::string& transactionId,
+                                        int errorCode, RecordOutcome* outcome) {
+    auto reply = ReadRecordReply(request, transactionId, errorCode, outcome);
+    if (reply && !reply->succeeded()) {
+        RefuseRecord(errorCode, outcome);
+        return std::nullopt;
+    }
+    return reply;
+}
+
+std::optional<Reply> ReadGrantedReply(const engine::net::Request& request, const std::string& itemID,
+                                      const std::string& transactionId, int errorCode, RecordOutcome* outcome) {
+    auto reply = ReadRecordReply(request, transactionId, errorCode, outcome);
+    if (reply && !GrantedFor(*reply, itemID)) {
+        RefuseRecord(errorCode, outcome);
+        return std::nullopt;
+    }
+    return reply;
+}
+
+std::shared_ptr<BikeObject> SelectedBike() {
+    auto& owned = MainmenuManager::bikePurchaseList;
+    const int i = MainmenuManager::storyModeBike;
+    if (i < 0 || i >= static_cast<int>(owned.size())) return nullptr;
+    return owned[static_cast<size_t>(i)];
+}
+
+engine::net::Request SendRecord(const std::string& url, PurchaseBody& body, const std::string& platform,
+                                const std::string& itemID, const std::string& transactionId) {
+    return Web::Json(url, body.Text("platform", platform).Purchase(itemID, transactionId).str());
+}
+
 engine::Routine Purchaser::InAppToServer(std::string itemID, std::string transactionId, RecordOutcome* outcome) {
     RecordBusy busy(WaitLoading);
     const auto amounts = CurrencyAmountsOf(itemID);
@@ -66,22 +107,12 @@ engine::Routine Purchaser::InAppToServer(std::string itemID, std::string transac
     const std::string hashId = WebServices::Md5Sum(std::to_string(amounts.cash) + platform +
                                                    MainmenuManager::userName.value_or("") + WebServices::secretkey +
                                                    std::to_string(amounts.coupon));
-    auto request = Web::Json(WebURL::priceupdate, PurchaseBody()
-                                                      .Number("coupon", amounts.coupon)
-                                                      .Number("cash", amounts.cash)
-                                                      .Text("hashId", hashId)
-                                                      .Text("platform", platform)
-                                                      .Text("itemId", itemID)
-                                                      .Text("transactionId", transactionId)
-                                                      .str());
+    PurchaseBody body;
+    body.Number("coupon", amounts.coupon).Number("cash", amounts.cash).Text("hashId", hashId);
+    auto request = SendRecord(WebURL::priceupdate, body, platform, itemID, transactionId);
     co_await request;
-    auto reply = ReadRecordReply(request, transactionId, 2, outcome);
+    auto reply = ReadGrantedReply(request, itemID, transactionId, 2, outcome);
     if (!reply) co_return;
-    if (!reply->succeeded() || reply->JsonText("purchaseid").value_or("").find(itemID) == std::string::npos) {
-        SetOutcome(outcome, RecordOutcome::Refused);
-        ReportRecordFailure(2);
-        co_return;
-    }
     auto cash = reply->Int("Cash");
     auto coupon = reply->Int("Coupon");
     if (!cash || !coupon) {
@@ -113,21 +144,10 @@ engine::Routine Purchaser::InAppToServerCombo(std::string itemID, std::string tr
                                                          .Text("transactionId", transactionId)
                                                          .str());
     co_await request;
-    auto reply = ReadRecordReply(request, transactionId, 3, outcome);
     // However the record ends, the offer popup closes with it.
-    struct HidePack {
-        engine::Handle<engine::GameObject> pack, blocker;
-        ~HidePack() {
-            ShowObject(blocker, false);
-            ShowObject(pack, false);
-        }
-    } hide{bundlePack, blocker};
+    HideWhenDone hide{blocker, bundlePack};
+    auto reply = ReadSucceededReply(request, transactionId, 3, outcome);
     if (!reply) co_return;
-    if (!reply->succeeded()) {
-        SetOutcome(outcome, RecordOutcome::Refused);
-        ReportRecordFailure(3);
-        co_return;
-    }
 
     // Read everything the reply must hold before anything is applied, so a garbled reply
     // changes nothing and is simply tried again.
@@ -193,14 +213,12 @@ engine::Routine Purchaser::subscriptionAddedDelay(std::string SubScriptionItem) 
 }
 
 engine::Routine Purchaser::LevelUpgradeIap(std::string transactionId, RecordOutcome* outcome) {
-    auto& owned = MainmenuManager::bikePurchaseList;
-    const int selected = MainmenuManager::storyModeBike;
-    if (selected < 0 || selected >= static_cast<int>(owned.size()) || !owned[static_cast<size_t>(selected)]) {
-        engine::log::Warn("power upgrade: no selected bike ({}); not recorded", selected);
+    std::shared_ptr<BikeObject> bike = SelectedBike();
+    if (!bike) {
+        engine::log::Warn("power upgrade: no selected bike ({}); not recorded", MainmenuManager::storyModeBike);
         SetOutcome(outcome, RecordOutcome::Refused);
         co_return;
     }
-    std::shared_ptr<BikeObject> bike = owned[static_cast<size_t>(selected)];
     // Held like the other paid records, so the player cannot leave the store mid-record.
     RecordBusy busy(WaitLoading);
     const std::string bikeNo = std::to_string(bike->bikeNo);
@@ -208,13 +226,8 @@ engine::Routine Purchaser::LevelUpgradeIap(std::string transactionId, RecordOutc
                                                          {"hashId", WebServices::Md5Sum(bikeNo + WebServices::secretkey)},
                                                          {"transactionId", transactionId}});
     co_await request;
-    auto reply = ReadRecordReply(request, transactionId, 0, outcome);
+    auto reply = ReadSucceededReply(request, transactionId, 0, outcome);
     if (!reply) co_return;
-    if (!reply->succeeded()) {
-        SetOutcome(outcome, RecordOutcome::Refused);
-        ReportRecordFailure(0);
-        co_return;
-    }
     engine::store::Preferences::Main().SetInt("DontShowBasicUpgrade", 1);
     ShowObject(levelUpgradePopup, false);
     ShowObject(levelUpgradeCongrats, true);
@@ -247,13 +260,7 @@ engine::Routine Purchaser::ComboBuyUsingCoins(std::string itemid) {
          {"type", "CASH"},
          {"hashId", WebServices::Md5Sum(WebServices::secretkey + std::to_string(comboId) + "CASH")}});
     co_await request;
-    struct HidePack {
-        engine::Handle<engine::GameObject> pack, blocker;
-        ~HidePack() {
-            ShowObject(blocker, false);
-            ShowObject(pack, false);
-        }
-    } hide{bundlePack, blocker};
+    HideWhenDone hide{blocker, bundlePack};
     if (request.failed()) {
         CheckNotification::notiMsg = kCantConnect;
         co_return;

@@ -67,6 +67,10 @@ PurchaseBody& PurchaseBody::Text(const char* key, const std::string& value) {
     return *this;
 }
 
+PurchaseBody& PurchaseBody::Purchase(const std::string& itemID, const std::string& transactionId) {
+    return Text("itemId", itemID).Text("transactionId", transactionId);
+}
+
 std::string PurchaseBody::str() const {
     return body_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

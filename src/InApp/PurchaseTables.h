@@ -44,6 +44,8 @@ public:
     // A decimal fraction written the same on every device: "0.25", never "0,25".
     PurchaseBody& Decimal(const char* key, float value);
     PurchaseBody& Text(const char* key, const std::string& value);
+    // The product and the store transaction a paid record names ("itemId", "transactionId").
+    PurchaseBody& Purchase(const std::string& itemID, const std::string& transactionId);
     std::string str() const;
 
 private:

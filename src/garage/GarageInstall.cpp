@@ -7,6 +7,7 @@
 // into another slot of the owned list, and the labels follow it only while it is still shown.
 // The button takes no second request while one is in flight.
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "Localisation/LocalisationSystem.h"
@@ -49,6 +50,33 @@ std::optional<BikeChange> ReadBikeChange(const Reply& reply) {
     auto rate = rateText ? engine::ParseDouble(*rateText) : std::nullopt;
     if (!astetic || !speed || !cash || !rate) return std::nullopt;
     return BikeChange{*astetic, *speed, *cash, static_cast<float>(*rate)};
+}
+
+// The error codes an install request records: refused for want of cash, and any other failure.
+struct InstallCodes {
+    int lowBalance;
+    int failed;
+    bool internetIssue;  // a failed request also goes to the connection handler
+};
+
+// The end every install request shares: `apply` takes a success reply and says whether it held
+// what it must; a refusal for want of cash is told as such, every other failure as no connection.
+void EndInstall(const engine::net::Request& request, InstallCodes codes, const std::function<bool(const Reply&)>& apply) {
+    if (request.failed()) {
+        Notice("cant_connect");
+        if (codes.internetIssue) WWWErrorHandler::InternetIssue(request.error());
+        return;
+    }
+    Reply reply(request);
+    if (reply.succeeded()) {
+        if (apply(reply)) return;
+    } else if (reply.resultContains("low balance")) {
+        Notice("not_cash");
+        analytics_manager::ErrorLoger(codes.lowBalance);
+        return;
+    }
+    Notice("cant_connect");
+    analytics_manager::ErrorLoger(codes.failed);
 }
 
 }  // namespace
@@ -136,21 +164,9 @@ engine::Routine GarageController::BikeUpdate(int bikeno, int bikeType, std::stri
     auto request = Web::Json(WebURL::bike_update, body.dump());
     co_await request;
     InstallBusy(false);
-    if (request.failed()) {
-        Notice("cant_connect");
-        WWWErrorHandler::InternetIssue(request.error());
-        co_return;
-    }
-    Reply reply(request);
-    if (reply.succeeded()) {
-        if (ApplyBikeReply(bike, reply, col, GarageInstallItem::kPart, std::to_string(value), value)) co_return;
-    } else if (reply.resultContains("low balance")) {
-        Notice("not_cash");
-        analytics_manager::ErrorLoger(18);
-        co_return;
-    }
-    Notice("cant_connect");
-    analytics_manager::ErrorLoger(27);
+    EndInstall(request, {18, 27, true}, [&](const Reply& reply) {
+        return ApplyBikeReply(bike, reply, col, GarageInstallItem::kPart, std::to_string(value), value);
+    });
 }
 
 engine::Routine GarageController::BikeUpdateString(int bikeno, int bikeType, std::string col, std::string value,
@@ -165,20 +181,9 @@ engine::Routine GarageController::BikeUpdateString(int bikeno, int bikeType, std
                                                             {"healthdecrate", engine::FormatNumber(healthdecrate)}});
     co_await request;
     InstallBusy(false);
-    if (request.failed()) {
-        Notice("cant_connect");
-        co_return;
-    }
-    Reply reply(request);
-    if (reply.succeeded()) {
-        if (ApplyBikeReply(bike, reply, col, GarageInstallItem::kPaint, value, 0)) co_return;
-    } else if (reply.resultContains("low balance")) {
-        Notice("not_cash");
-        analytics_manager::ErrorLoger(6);
-        co_return;
-    }
-    Notice("cant_connect");
-    analytics_manager::ErrorLoger(8);
+    EndInstall(request, {6, 8, false}, [&](const Reply& reply) {
+        return ApplyBikeReply(bike, reply, col, GarageInstallItem::kPaint, value, 0);
+    });
 }
 
 bool GarageController::ApplyBikeReply(const std::shared_ptr<BikeObject>& bike, const Reply& reply, const std::string& col,
@@ -223,30 +228,20 @@ engine::Routine GarageController::RiderModification(std::string col, int value) 
     auto request = Web::FormWithLogin(WebURL::rider_update, {{"column", col}, {"value", std::to_string(value)}});
     co_await request;
     InstallBusy(false);
-    if (request.failed()) {
-        Notice("cant_connect");
-        WWWErrorHandler::InternetIssue(request.error());
-        co_return;
-    }
-    Reply reply(request);
-    if (reply.succeeded()) {
-        if (auto cash = reply.Int("Cash")) {
-            MainmenuManager::cash = *cash;
-            RefreshWallet();
-            if (const GarageInstallItem* item = GarageInstallItems::ByColumn(col, GarageInstallItem::kRider)) {
-                Set(installButtonText, "INSTALLED");
-                *item->playerGear = value;
-                selectedItemName.clear();
-            }
-            Set(priceText, "INSTALLED");
-            co_return;
+    EndInstall(request, {6, 9, true}, [&](const Reply& reply) {
+        auto cash = reply.Int("Cash");
+        if (!cash) {
+            engine::log::Warn("rider gear {}: the server's success reply lacks the cash; nothing changed", col);
+            return false;
         }
-        engine::log::Warn("rider gear {}: the server's success reply lacks the cash; nothing changed", col);
-    } else if (reply.resultContains("low balance")) {
-        Notice("not_cash");
-        analytics_manager::ErrorLoger(6);
-        co_return;
-    }
-    Notice("cant_connect");
-    analytics_manager::ErrorLoger(9);
+        MainmenuManager::cash = *cash;
+        RefreshWallet();
+        if (const GarageInstallItem* item = GarageInstallItems::ByColumn(col, GarageInstallItem::kRider)) {
+            Set(installButtonText, "INSTALLED");
+            *item->playerGear = value;
+            selectedItemName.clear();
+        }
+        Set(priceText, "INSTALLED");
+        return true;
+    });
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 #include "core/DateTime.h"
 #include "core/Log.h"
@@ -44,13 +46,20 @@ struct Reader {
     void readFloating(const char* key, F& f) const {
         const json* m = member(key);
         if (!m) return;
+        std::optional<double> v;
         if (m->is_number()) {
-            f = static_cast<F>(m->get<double>());
+            v = m->get<double>();
         } else if (m->is_string()) {
-            const std::string& s = m->get_ref<const std::string&>();
-            if (auto v = engine::ParseDouble(s)) f = static_cast<F>(*v);
-            else engine::log::Warn("record field '{}': '{}' is not a number", key, s);
+            v = engine::ParseDouble(m->get_ref<const std::string&>());
+            if (!v) engine::log::Warn("record field '{}': '{}' is not a number", key, m->get_ref<const std::string&>());
         }
+        if (!v) return;
+        // A number the field cannot hold would turn into an infinite wear rate or health.
+        if (!std::isfinite(*v) || std::fabs(*v) > static_cast<double>(std::numeric_limits<F>::max())) {
+            engine::log::Warn("record field '{}': {} is out of range", key, *v);
+            return;
+        }
+        f = static_cast<F>(*v);
     }
     void operator()(const char* key, float& f) const { readFloating(key, f); }
     void operator()(const char* key, double& f) const { readFloating(key, f); }

@@ -1,6 +1,7 @@
 // Store completions routed by product id to their records on the local server: which record
 // each product reaches, the blocker, the confirmation to the store, and the queue.
 #include "InApp/PurchaseFixture.h"
+#include "menu/Notices.h"
 
 namespace {
 
@@ -112,6 +113,35 @@ TEST_F(PurchaseRoutingTest, AReDeliveredPurchaseIsGrantedOnce) {
     EXPECT_EQ(OnServer().bikes, before.bikes + 1);
     EXPECT_EQ(MM::bikePurchaseList.size(), owned);
     EXPECT_EQ(std::count(store->confirmed.begin(), store->confirmed.end(), "tx-quad"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PurchaseRoutingTest, TheStoreReadinessCheckLeadsToTheAdRewardOrToTheStore) {
+    const auto before = OnServer();
+    // The ad reward goes straight to the currency record, granted without a store transaction.
+    purchaser->StartCoroutine(purchaser->InAppInitialiser("rewardAd"));
+    ASSERT_TRUE(StepUntil([&] { return server->faults().arrivals("priceupdate_new/") == 1; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(OnServer().cash, before.cash + 100);
+    EXPECT_EQ(OnServer().coupons, before.coupons + 1);
+    EXPECT_EQ(MM::cash, before.cash + 100);
+    EXPECT_EQ(MM::coupen, before.coupons + 1);
+    EXPECT_EQ(CheckNotification::notiMsg, "");
+    // Any other id is put to the store to sell.
+    purchaser->StartCoroutine(purchaser->InAppInitialiser("coupon_50"));
+    ASSERT_TRUE(StepUntil([&] { return !store->purchaseCalls.empty(); }));
+    EXPECT_EQ(store->purchaseCalls, std::vector<std::string>{"coupon_50"});
+    // Without the server's yes neither happens.
+    server->faults().Set("inappinitiate/", gameserver::Fault::Http500);
+    purchaser->StartCoroutine(purchaser->InAppInitialiser("rewardAd"));
+    purchaser->StartCoroutine(purchaser->InAppInitialiser("coupon_50"));
+    ASSERT_TRUE(StepUntil([&] { return server->faults().arrivals("inappinitiate/") == 4; }));
+    Step(5);
+    EXPECT_EQ(server->faults().arrivals("priceupdate_new/"), 1);
+    EXPECT_EQ(store->purchaseCalls.size(), 1u);
 }
 
 }  // namespace

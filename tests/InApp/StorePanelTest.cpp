@@ -3,8 +3,11 @@
 #include "InApp/IapEnable.h"
 #include "InApp/Purchaser.h"
 #include "menu/MenuSceneFixture.h"
+#include "services/fakes/FakeServices.h"
 #include "store/Preferences.h"
+#include "menu/ChildLookup.h"
 #include "ui/Button.h"
+#include "ui/Toggle.h"
 #include "ui/WidgetRect.h"
 
 namespace {
@@ -146,6 +149,35 @@ TEST_F(StorePanelTest, TheBalancesShowWithThePage) {
     auto* purchaser = Object("IN_APP_PANEL")->GetComponent<Purchaser>();
     EXPECT_EQ(purchaser->cashTextInPanel->text, "12345");
     EXPECT_EQ(purchaser->couponTextInPanel->text, "67");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StorePanelTest, ThePowerUpgradeOfferBuysThroughTheStoreAndRemembersDontShowAgain) {
+    auto fake = std::make_unique<engine::services::fakes::FakeStore>();
+    fake->catalogue.push_back({"basic_power_upgarde"});
+    auto* store = fake.get();
+    hub().Set(std::move(fake));
+    OpenStore();
+    ASSERT_TRUE(Click("UpgradeOfferButton"));
+    ASSERT_TRUE(Shown("basicPowerUpgradePopup"));
+    EXPECT_TRUE(Click("Buy_basic_power_upgarde"));
+    EXPECT_EQ(store->purchaseCalls, std::vector<std::string>{"basic_power_upgarde"});
+    auto* purchaser = Object("IN_APP_PANEL")->GetComponent<Purchaser>();
+    EXPECT_EQ(purchaser->levelUpgradePopup.get(), menu->basicPowerUpgradePopup.get()) << "a granted upgrade closes it";
+    EXPECT_TRUE(Shown(purchaser->blocker)) << "the store works on the purchase";
+    purchaser->blocker->SetActive(false);
+
+    // Closing without the box ticked keeps offering it; ticked, it is not offered again.
+    ASSERT_TRUE(Click("UpgradeNotNowButton"));
+    EXPECT_FALSE(Shown("basicPowerUpgradePopup"));
+    EXPECT_EQ(prefs().GetInt("DontShowBasicUpgrade", 0), 0);
+    ASSERT_TRUE(Click("UpgradeOfferButton"));
+    getChildObject(menu->basicPowerUpgradePopup.get(), "Toggle")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    ASSERT_TRUE(Click("UpgradeNotNowButton"));
+    EXPECT_EQ(prefs().GetInt("DontShowBasicUpgrade", 0), 1);
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ TEST(RecordsTest, BikeObjectRoundTripAndBadValues) {
     EXPECT_EQ(keep.bikeNo, 3);
     EXPECT_EQ(keep.tankNo, 0);
     EXPECT_EQ(keep.tailNo, 0);
+    // Numbers a float cannot hold leave wear and health alone rather than making them infinite.
+    keep.healthDecRate = 0.25f;
+    keep.bikeHealth = 3;
+    keep.ApplyJson(nlohmann::json::parse(R"({"healthDecRate":"1e300","bikeHealth":-1e39,"bikeServiceTime":1e300})"));
+    EXPECT_FLOAT_EQ(keep.healthDecRate, 0.25f);
+    EXPECT_FLOAT_EQ(keep.bikeHealth, 3);
+    EXPECT_DOUBLE_EQ(keep.bikeServiceTime, 1e300) << "a double holds it";
     EXPECT_FALSE(BikeObject::TryParse("[1,2]", keep));
     EXPECT_FALSE(BikeObject::TryParse("{truncated", keep));
 }

@@ -73,7 +73,7 @@ TEST_F(StoreEndpointsTest, TheGrantIsTheProductTablesAndEachTransactionCountsOnc
     auto other = CookieOf(SignIn(server, "someone-else"));
     const Refusal refusals[] = {
         {"a forged signature", [&] { auto b = Currency("cash_8000", 8000, 0, "t-3"); b["hashId"] = std::string(32, 'a'); return b; }(), {}},
-        {"a product the store does not sell", Currency("cash_3000", 3000, 0, "t-4"), {}},
+        {"a product the store does not sell", Currency("cash_3500", 3500, 0, "t-4"), {}},
         {"a bike on the currency record", Currency("bike_s800", 0, 0, "t-5"), {}},
         {"no transaction", Currency("cash_8000", 8000, 0, ""), {}},
         {"another player's transaction", Currency("cash_8000", 8000, 0, "t-1", "someone-else"), other},
@@ -86,6 +86,33 @@ TEST_F(StoreEndpointsTest, TheGrantIsTheProductTablesAndEachTransactionCountsOnc
     }
     auto login = Post("priceupdate_new/", Currency("cash_8000", 8000, 0, "t-6"), "kestrine_session=stale");
     EXPECT_EQ(login["result"], "login required");
+}
+
+TEST_F(StoreEndpointsTest, TheSmallPackIsSoldAndTheAdRewardComesWithoutATransaction) {
+    auto pack = Post("priceupdate_new/", Currency("cash_3000", 3000, 0, "t-small"));
+    ASSERT_EQ(pack["result"], "success") << pack.dump();
+    EXPECT_EQ(pack["purchaseid"], "cash_3000");
+    int cash = std::stoi(pack["Cash"].get<std::string>()), coupons = std::stoi(pack["Coupon"].get<std::string>());
+    EXPECT_EQ(Post("priceupdate_new/", Currency("cash_3000", 3000, 0, ""))["result"], "no transaction")
+        << "a paid pack needs its store transaction";
+
+    // Every ad view is granted as it comes, at the table's 100 cash and 1 coupon.
+    for (int view = 0; view < 2; ++view) {
+        auto reward = Post("priceupdate_new/", Currency("rewardAd", 100000, 40, ""));
+        ASSERT_EQ(reward["result"], "success") << reward.dump();
+        EXPECT_EQ(reward["purchaseid"], "rewardAd");
+        cash += 100;
+        coupons += 1;
+        EXPECT_EQ(std::stoi(reward["Cash"].get<std::string>()), cash);
+        EXPECT_EQ(std::stoi(reward["Coupon"].get<std::string>()), coupons);
+    }
+    // One that does name a transaction is still granted once for it.
+    Post("priceupdate_new/", Currency("rewardAd", 100, 1, "t-ad"));
+    auto again = Post("priceupdate_new/", Currency("rewardAd", 100, 1, "t-ad"));
+    EXPECT_EQ(std::stoi(again["Cash"].get<std::string>()), cash + 100);
+    auto forged = Currency("rewardAd", 100, 1, "");
+    forged["hashId"] = std::string(32, '0');
+    EXPECT_EQ(Post("priceupdate_new/", forged)["result"], "hash mismatch");
 }
 
 TEST_F(StoreEndpointsTest, BikesPartsAndTheUpgrade) {

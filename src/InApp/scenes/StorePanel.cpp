@@ -1,6 +1,7 @@
 #include "InApp/scenes/StorePanel.h"
 
 #include "InApp/IapEnable.h"
+#include "InApp/NewIapManager.h"
 #include "InApp/Purchaser.h"
 #include "menu/MainmenuManager.h"
 #include "menu/scenes/MenuWidgets.h"
@@ -10,6 +11,8 @@
 #include "ui/LayoutGroup.h"
 #include "ui/RectMask.h"
 #include "ui/Text.h"
+#include "ui/Toggle.h"
+#include "ui/WidgetFactory.h"
 
 using namespace engine;
 namespace ui = engine::ui;
@@ -104,6 +107,8 @@ void BuildStore(MainmenuManager* m, GameObject* screen, Transform* page) {
     Transform* s = strip->transform();
 
     auto* iap = page->gameObject()->AddComponent<IapEnable>();
+    page->gameObject()->AddComponent<NewIapManager>();
+    page->gameObject()->AddComponent<new_iap_manager>();
     iap->content = strip;
     for (const char* id : {"cash_8000", "cash_12000", "cash_25000", "cash_50000", "cash_100000"})
         iap->cashIaps.emplace_back(Tile(s, id, Theme::gold, purchaser));
@@ -168,6 +173,29 @@ void BuildStore(MainmenuManager* m, GameObject* screen, Transform* page) {
     purchaser->next_arrow =
         PlainButton("NextArrow", page, TL(1200, 340, 50, 80), ">", Theme::cardLight, purchaser, "Next_btn_pressed")
             ->gameObject();
+
+    // The basic power upgrade's offer, opened from the page's header: the store button, and a
+    // don't-show-again box that closing the offer reads.
+    GameObject* upgrade = Popup("basicPowerUpgradePopup", screen->transform(), LocKey("store_upgrade"), nullptr, {620, 560});
+    Transform* ub = upgrade->transform()->Find("Box");
+    GameObject* offer = Tile(ub, "basic_power_upgarde", Theme::accent, purchaser, LocKey("store_upgrade_note"));
+    offer->GetComponent<ui::WidgetRect>()->SetAnchoredPosition({310, -(70 + kTileH / 2)});
+    auto* dontShow = ui::CreateToggle("Toggle", ub, TL(150, 432, 320, 40), "", false);
+    if (Transform* label = dontShow->transform()->Find("Label")) label->gameObject()->SetActive(false);
+    KeyLabel("DontShowLabel", ub, TL(200, 432, 300, 40), LocKey("store_upgrade_dont_show"), 18, Theme::textDim,
+             ui::TextAnchor::MiddleLeft, false);
+    auto* notNow = KeyButton("UpgradeNotNowButton", ub, TL(210, 484, 200, 56), LocKey("popup_close"), Theme::cardLight, m,
+                             "BasicPowerUpgradeDontShowAgain");
+    notNow->onClick.AddListener([popup = Handle<GameObject>(upgrade)] {
+        if (popup) popup->SetActive(false);
+    });
+    m->basicPowerUpgradePopup = upgrade;
+    purchaser->levelUpgradePopup = upgrade;
+    auto* upgradeButton = KeyButton("UpgradeOfferButton", page, TL(735, 120, 240, 54), LocKey("store_upgrade"),
+                                    Theme::accent, nullptr, {});
+    upgradeButton->onClick.AddListener([popup = Handle<GameObject>(upgrade)] {
+        if (popup) popup->SetActive(true);
+    });
 
     // Congratulations after a bundle or the power upgrade.
     purchaser->bundlePackCongrats =

@@ -1,10 +1,12 @@
 // The garage's interface, laid out for 1280 x 720 around the bike in the middle: the top bar
 // with the wallet, the tab bar down the left edge, the open tab's slide and option strip beside
 // it, the variant lists on the right, the purchase bars under the bike, and the popups.
+#include "InApp/Purchaser.h"
 #include "anim/AnimationClip.h"
 #include "anim/Animator.h"
 #include "anim/AnimatorController.h"
 #include "garage/GarageIcons.h"
+#include "menu/ChildLookup.h"
 #include "garage/scenes/GarageSceneParts.h"
 #include "menu/MouseOrbitImproved.h"
 #include "menu/SelectOption.h"
@@ -547,6 +549,39 @@ void BuildPopups(GarageBuild& b) {
     g->go_to_game_gameobject = event->gameObject();
 }
 
+// The garage's store controller: it buys the parts sold for real money through the store. A
+// variant tile of such a part chooses the product, the in-app bar's button buys it, and the
+// record installs it on the shown bike.
+void BuildGarageStore(GarageBuild& b) {
+    GarageController* g = b.g;
+    auto* purchaser = GameObject::Create("Purchaser")->AddComponent<Purchaser>();
+    purchaser->garagecontroller = g;
+    purchaser->installButtonText_Inapp = g->installButtonText_Inapp;
+    purchaser->priceText_Inapp = g->priceText_Inapp;
+    purchaser->bikeSpeed = g->bikeSpeed;
+    purchaser->button_cick = g->button_cick;
+    purchaser->WaitLoading = g->instalation_loading;
+    auto* blocker = ui::CreateStretched("blocker", b.canvas);
+    blocker->gameObject()->AddComponent<ui::Image>()->color = {0, 0, 0, 0.35f};
+    blocker->gameObject()->SetActive(false);
+    purchaser->blocker = blocker->gameObject();
+
+    engine::Handle<Purchaser> p(purchaser);
+    GameObject* canvas = b.canvas->gameObject();
+    const std::pair<const char*, const std::string*> parts[] = {
+        {"AIT6", &Purchaser::super_charger}, {"AIT7", &Purchaser::twin_super_charger}, {"AERO1", &Purchaser::ram_air_kit}};
+    for (const auto& [tile, product] : parts)
+        if (GameObject* go = getChildObject(canvas, tile))
+            if (auto* button = go->GetComponent<ui::Button>())
+                button->onClick.AddListener([p, product] {
+                    if (p) p->BikePartSelect(*product);
+                });
+    if (GameObject* buy = getChildObject(canvas, "BuyNowButton"))
+        if (auto* button = buy->GetComponent<ui::Button>()) button->onClick.AddListener([p] {
+            if (p) p->BuyBikeParts();
+        });
+}
+
 void BuildPhotoMode(GarageBuild& b) {
     GarageController* g = b.g;
     auto* canvas = ui::CreateCanvas("shareCamCanvas", 5);
@@ -572,6 +607,7 @@ void BuildInterface(GarageBuild& b) {
     BuildPurchaseBars(b);
     BuildPopups(b);
     BuildPhotoMode(b);
+    BuildGarageStore(b);
     // Dragging over the bike turns the camera round it.
     auto* drag = ui::CreateImage("OrbitArea", canvas->transform(), TL(420, 140, 580, 470), {0, 0, 0, 0});
     drag->transform()->SetSiblingIndex(0);
